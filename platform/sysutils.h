@@ -1,0 +1,2 @@
+// Text and number conversions and the base error classes of the layer.
+#pragma once
