@@ -1,2 +1,46 @@
-// Text and number conversions and the base error classes of the layer.
+// The layer's basic types, errors and conversions: nothing here needs a window.
 #pragma once
+
+#include <cfloat>
+#include <exception>
+#include <string>
+
+// Text as the programs hold it: 8-bit characters in the Windows-1250 code page.
+using AnsiString = std::string;
+
+// The platform's extended precision: the x87 format with a 64-bit significand.
+using Extended = long double;
+static_assert(LDBL_MANT_DIG == 64, "Extended needs the x87 80-bit format");
+
+// The base class of every error the layer raises; Message is what the user sees.
+class Exception : public std::exception {
+public:
+    explicit Exception(AnsiString message);
+    const char* what() const noexcept override;
+
+    AnsiString Message;
+};
+
+// A text that does not convert to a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Number settings of the user's locale, read once when the program starts.
+struct TFormatSettings {
+    char DecimalSeparator;
+};
+extern TFormatSettings FormatSettings;
+
+// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG, as
+// the C library reads them); "." when it cannot be read.
+char LocaleDecimalSeparator();
+
+// Text to number and back, with FormatSettings.DecimalSeparator.
+// StrToFloat raises EConvertError for a text that is not a number.
+Extended StrToFloat(const AnsiString& text);
+AnsiString FloatToStr(Extended value);
+
+// Windows-1250 text as UTF-8, for the toolkit.
+std::string Cp1250ToUtf8(const AnsiString& text);
