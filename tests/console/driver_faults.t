@@ -1,0 +1,21 @@
+# Every case here is wrong about the greeting program, and the driver must say so.
+
+A wrong word in the output.
+  > Hello World$
+  > Wcisnij enter, aby zamknac program.
+  then: input closed, ends
+
+A line end the program does not write.
+  > Hello world$
+  > Wcisnij enter, aby zamknac program.$
+  then: input closed, ends
+
+An end where the program waits for Enter.
+  > Hello world$
+  > Wcisnij enter, aby zamknac program.
+  then: ends
+
+A second Enter the program does not wait for.
+  > Hello world$
+  > Wcisnij enter, aby zamknac program.
+  then: waits for 2 Enters

@@ -1,0 +1,64 @@
+# guess_number: guess the secret number from 1 to 100.
+# The secret comes from the first value of the C library's unseeded rand(),
+# the same in every run: 1804289383, which gives 1804289383 % 100 + 1 = 84.
+
+A right first guess is counted as one try, and the program waits for Enter.
+  < 84$
+  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 1 razem
+  then: waits for 1 Enter
+
+One above the secret is too large, one below too small; the closing message follows the last prompt directly.
+  < 85$
+  < 83$
+  < 84$
+  > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
+  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
+  then: waits for 1 Enter
+
+Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too large.
+  < 0$
+  < -5$
+  < 101$
+  < 84$
+  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
+  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 4 razem
+  then: waits for 1 Enter
+
+Several numbers on one line are successive guesses, each with its own prompt.
+  < 10 90 84$
+  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
+  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
+  then: waits for 1 Enter
+
+A right guess at the very end of input, with no line end, still wins.
+  < 50$
+  < 84
+  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 2 razem
+  then: input closed, ends
+
+Letters in place of a guess end the game at once, with no win announced.
+  < 50$
+  < abc$
+  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? Nie podano liczby, koniec gry
+  then: ends
+
+The end of input ends the game the same way.
+  < 90$
+  > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
+  > Zgadnij jaka mysle liczbe? Nie podano liczby, koniec gry
+  then: input closed, ends
+
+End of input before any guess.
+  > Zgadnij jaka mysle liczbe? Nie podano liczby, koniec gry
+  then: input closed, ends
+
+A guess beyond 32 bits fails its read and ends the game too.
+  < 99999999999$
+  > Zgadnij jaka mysle liczbe? Nie podano liczby, koniec gry
+  then: ends

@@ -1,0 +1,466 @@
+// Runs a console program through a table of transcripts and compares what it
+// writes, byte for byte, with what the table expects.
+//
+//   console_transcript <program> <table.t>
+//
+// A table holds cases separated by blank lines. Lines starting with '#' are
+// comments. A case starts with a sentence (unindented) saying what it shows,
+// followed by indented lines:
+//
+//   < text$      a line of standard input; '$' stands for its line end
+//   > text$      a line of expected standard output, the same way
+//   then: ...    what the program does after the input:
+//                  waits for N Enter(s)  still running until N more line ends
+//                  ends                  ends by itself, input left open
+//                  input closed, ends    ends once input is closed
+//
+// A last line without '$' has no line end, as in `cat -e`. In the text,
+// "\\" is a backslash and "\xNN" any byte. Every program must exit with 0.
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How long a program may take to write its output or to end, and how long a
+// program must stay quiet and alive to count as waiting. Generous enough for
+// the sanitizer build under a parallel ctest.
+constexpr milliseconds ending_time{5000};
+constexpr milliseconds waiting_time{300};
+// A program that writes this much more than expected is stopped being read
+// (it is writing in a loop); the case fails on its output.
+constexpr std::size_t output_slack = 64 * 1024;
+// Failure reports show at most this much of an output.
+constexpr std::size_t shown_bytes = 1024;
+
+enum class After { waits, ends, ends_when_closed };
+
+struct Case {
+    std::string file;
+    int line = 0;
+    std::string sentence;
+    std::string input;
+    std::string output;
+    After after = After::ends;
+    int enters = 0;
+    bool has_after = false;
+    bool input_open_line = false;    // an input line without its line end was seen
+    bool output_open_line = false;
+};
+
+// The table's notation for bytes: printable ASCII as is, "\\" and "\xNN" for
+// the rest, '$' for each line end and no '$' after a missing last one.
+std::string show(const std::string& bytes, const char* prefix)
+{
+    if (bytes.empty())
+        return std::string(prefix, std::strlen(prefix) - 2) + "(nothing)\n";
+    std::string shown = prefix;
+    for (unsigned char ch : bytes.substr(0, shown_bytes)) {
+        if (ch == '\n') {
+            shown += "$\n";
+            shown += prefix;
+        } else if (ch == '\\') {
+            shown += "\\\\";
+        } else if (ch < 0x20 || ch >= 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", ch);
+            shown += hex;
+        } else {
+            shown += static_cast<char>(ch);
+        }
+    }
+    // Drop the empty prefix left after a final line end.
+    if (bytes.size() <= shown_bytes && bytes.back() == '\n')
+        shown.resize(shown.size() - std::strlen(prefix));
+    else
+        shown += "\n";
+    if (bytes.size() > shown_bytes)
+        shown += std::string(prefix, std::strlen(prefix) - 2) + "... and " + std::to_string(bytes.size() - shown_bytes)
+                 + " bytes more\n";
+    return shown;
+}
+
+std::optional<std::string> unescape(const std::string& text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            bytes += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '\\') {
+            bytes += '\\';
+            i += 1;
+        } else if (i + 3 < text.size() && text[i + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(text[i + 2]))
+                   && std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
+            bytes += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+bool parse_after(const std::string& text, Case& c)
+{
+    if (text == "ends") {
+        c.after = After::ends;
+        return true;
+    }
+    if (text == "input closed, ends") {
+        c.after = After::ends_when_closed;
+        return true;
+    }
+    int n = 0;
+    char word[16] = {};
+    if (std::sscanf(text.c_str(), "waits for %d %15s", &n, word) == 2 && n > 0
+        && std::string(word) == (n == 1 ? "Enter" : "Enters")) {
+        c.after = After::waits;
+        c.enters = n;
+        return true;
+    }
+    return false;
+}
+
+// Reads the table; on a malformed line writes where and why and returns nothing.
+std::optional<std::vector<Case>> read_table(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << path << ": cannot be read\n";
+        return std::nullopt;
+    }
+    std::vector<Case> cases;
+    std::string line;
+    int number = 0;
+    bool in_case = false;
+    auto fail = [&](const std::string& why) {
+        std::cerr << path << ":" << number << ": " << why << "\n";
+        return std::nullopt;
+    };
+    auto finish = [&]() -> bool {
+        if (in_case && !cases.back().has_after)
+            return false;
+        in_case = false;
+        return true;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') {
+            if (line.empty() && !finish())
+                return fail("the case above has no 'then:' line");
+            continue;
+        }
+        if (line[0] != ' ') {
+            if (!in_case) {
+                cases.emplace_back();
+                cases.back().file = path;
+                cases.back().line = number;
+                cases.back().sentence = line;
+                in_case = true;
+            } else if (cases.back().input.empty() && cases.back().output.empty() && !cases.back().has_after) {
+                cases.back().sentence += " " + line;
+            } else {
+                return fail("a sentence inside a case; separate cases with a blank line");
+            }
+            continue;
+        }
+        if (!in_case)
+            return fail("an indented line before any case sentence");
+        Case& c = cases.back();
+        std::size_t start = line.find_first_not_of(' ');
+        std::string body = start == std::string::npos ? "" : line.substr(start);
+        if (body.rfind("then: ", 0) == 0) {
+            if (c.has_after)
+                return fail("a second 'then:' line in one case");
+            if (!parse_after(body.substr(6), c))
+                return fail("expected 'then: waits for N Enter(s)', 'then: ends' or 'then: input closed, ends'");
+            c.has_after = true;
+            continue;
+        }
+        if (body.size() < 2 || (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0))
+            return fail("expected '< input', '> output' or 'then: ...'");
+        bool is_input = body[0] == '<';
+        bool& open_line = is_input ? c.input_open_line : c.output_open_line;
+        if (open_line)
+            return fail("only the last line may lack its line end '$'");
+        std::string text = body.substr(2);
+        bool line_end = !text.empty() && text.back() == '$';
+        if (line_end)
+            text.pop_back();
+        else
+            open_line = true;
+        std::optional<std::string> bytes = unescape(text);
+        if (!bytes)
+            return fail("a backslash that is neither \\\\ nor \\xNN");
+        std::string& target = is_input ? c.input : c.output;
+        target += *bytes;
+        if (line_end)
+            target += '\n';
+    }
+    if (!finish())
+        return fail("the last case has no 'then:' line");
+    if (cases.empty())
+        return fail("no cases");
+    return cases;
+}
+
+// One run of the program, its standard input and output on pipes.
+class Run {
+public:
+    Run(const std::string& program, std::size_t output_limit) : output_limit_(output_limit)
+    {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
+            std::perror("pipe2");
+            std::exit(2);
+        }
+        pid_ = fork();
+        if (pid_ < 0) {
+            std::perror("fork");
+            std::exit(2);
+        }
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            std::perror(program.c_str());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        in_ = in[1];
+        out_ = out[0];
+        fcntl(in_, F_SETFL, O_NONBLOCK);
+        fcntl(out_, F_SETFL, O_NONBLOCK);
+    }
+
+    ~Run()
+    {
+        if (!exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status_, 0);
+        }
+        if (in_ >= 0)
+            close(in_);
+        if (out_ >= 0)
+            close(out_);
+    }
+
+    void type(const std::string& bytes) { pending_ += bytes; }
+    // Closes standard input once everything typed so far has been written.
+    void close_input() { close_after_ = true; }
+
+    // Feeds the input and collects output until `done` holds, the program has
+    // ended and its output is drained, or the time is up.
+    template <typename Done>
+    void pump(milliseconds limit, Done done)
+    {
+        const auto deadline = Clock::now() + limit;
+        while (!done()) {
+            if (exited_ && (out_ < 0 || output_.size() >= output_limit_))
+                return;
+            auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0)
+                return;
+            pollfd fds[2];
+            nfds_t n = 0;
+            if (out_ >= 0 && output_.size() < output_limit_)
+                fds[n++] = {out_, POLLIN, 0};
+            if (in_ >= 0 && !pending_.empty())
+                fds[n++] = {in_, POLLOUT, 0};
+            // Wake up now and then to notice the end of the program.
+            int timeout = static_cast<int>(std::min<long>(left.count(), 20));
+            if (poll(fds, n, timeout) < 0 && errno != EINTR) {
+                std::perror("poll");
+                std::exit(2);
+            }
+            read_output();
+            write_input();
+            if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) {
+                exited_ = true;
+                // The program is gone, so its output pipe ends: read the rest.
+                if (out_ >= 0)
+                    fcntl(out_, F_SETFL, 0);
+                read_output();
+            }
+        }
+    }
+
+    bool running() const { return !exited_; }
+    const std::string& output() const { return output_; }
+    int status() const { return status_; }
+
+private:
+    void read_output()
+    {
+        while (out_ >= 0 && output_.size() < output_limit_) {
+            char buffer[4096];
+            ssize_t got = read(out_, buffer, sizeof buffer);
+            if (got > 0) {
+                output_.append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0) {
+                close(out_);
+                out_ = -1;
+            } else {
+                if (errno != EAGAIN && errno != EINTR) {
+                    close(out_);
+                    out_ = -1;
+                }
+                return;
+            }
+        }
+    }
+
+    void write_input()
+    {
+        while (in_ >= 0 && !pending_.empty()) {
+            ssize_t put = write(in_, pending_.data(), pending_.size());
+            if (put > 0) {
+                pending_.erase(0, static_cast<std::size_t>(put));
+            } else if (put < 0 && (errno == EAGAIN || errno == EINTR)) {
+                return;
+            } else {
+                // The program has closed its input (it ended): the rest is never read.
+                pending_.clear();
+                close(in_);
+                in_ = -1;
+                return;
+            }
+        }
+        if (close_after_ && in_ >= 0 && pending_.empty()) {
+            close(in_);
+            in_ = -1;
+        }
+    }
+
+    std::size_t output_limit_;
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string pending_;
+    std::string output_;
+    bool close_after_ = false;
+    bool exited_ = false;
+    int status_ = 0;
+};
+
+std::string describe_status(int status)
+{
+    if (WIFEXITED(status))
+        return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return std::string("killed by signal ") + strsignal(WTERMSIG(status));
+    return "unknown status";
+}
+
+struct Verdict {
+    std::string why;      // empty when the case passed
+    std::string output;   // what the program had written by then
+};
+
+// Runs one case and says whether, and why, it failed.
+Verdict check(const std::string& program, const Case& c)
+{
+    Run run(program, c.output.size() + output_slack);
+    auto verdict = [&](std::string why) { return Verdict{std::move(why), run.output()}; };
+    run.type(c.input);
+    if (c.after == After::ends_when_closed)
+        run.close_input();
+
+    auto whole_output = [&] { return run.output().size() >= c.output.size(); };
+    auto ended = [&] { return !run.running(); };
+
+    if (c.after == After::waits) {
+        // Wait for the whole expected output, then for the program to stay put.
+        run.pump(ending_time, whole_output);
+        run.pump(waiting_time, ended);
+        if (!run.running())
+            return verdict("expected the program to wait for Enter after the input, but it ended ("
+                           + describe_status(run.status()) + ")");
+        if (run.output() != c.output)
+            return verdict("the output written before the pause differs");
+        for (int enter = 1; enter <= c.enters; ++enter) {
+            run.type("\n");
+            if (enter < c.enters) {
+                run.pump(waiting_time, ended);
+                if (!run.running())
+                    return verdict("expected the program to wait for " + std::to_string(c.enters)
+                                   + " Enters, but it ended after " + std::to_string(enter));
+            }
+        }
+    }
+    run.pump(ending_time, ended);
+    if (run.running())
+        return verdict(c.after == After::waits
+                           ? "the program is still running after the last Enter"
+                           : "expected the program to end, but it is still running (waiting for input?)");
+    if (run.output() != c.output)
+        return verdict("the output differs");
+    if (!WIFEXITED(run.status()) || WEXITSTATUS(run.status()) != 0)
+        return verdict("expected exit status 0, got " + describe_status(run.status()));
+    return verdict("");
+}
+
+std::size_t first_difference(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: " << argv[0] << " <program> <table.t>\n";
+        return 2;
+    }
+    // A program that ends before it has read all its input must not kill the driver.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const std::string program = argv[1];
+    std::optional<std::vector<Case>> cases = read_table(argv[2]);
+    if (!cases)
+        return 2;
+
+    int failed = 0;
+    for (const Case& c : *cases) {
+        Verdict verdict = check(program, c);
+        if (verdict.why.empty())
+            continue;
+        ++failed;
+        std::cout << c.file << ":" << c.line << ": FAILED: " << c.sentence << "\n"
+                  << "  " << verdict.why << "\n"
+                  << "  input:\n" << show(c.input, "    < ")
+                  << "  expected output:\n" << show(c.output, "    > ")
+                  << "  actual output:\n" << show(verdict.output, "    > ");
+        if (verdict.output != c.output)
+            std::cout << "  first difference at byte " << first_difference(c.output, verdict.output) << "\n";
+        std::cout << "\n";
+    }
+    std::cout << program << ": " << cases->size() - failed << " of " << cases->size() << " cases passed";
+    if (failed > 0)
+        std::cout << ", " << failed << " of " << cases->size() << " cases failed";
+    std::cout << "\n";
+    return failed == 0 ? 0 : 1;
+}
