@@ -1,0 +1,171 @@
+#include "window_driver.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "vcl_dialogs.h"
+
+extern char** environ;
+
+bool PumpUntil(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        XSync(fl_display, False);
+        Fl::check();
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        Fl::wait(0.005);
+    }
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        XSync(fl_display, False);
+        Fl::check();
+    }
+}
+
+bool WaitMapped(Fl_Window* window) {
+    return PumpUntil([window] {
+        if (!window->shown()) return false;
+        XWindowAttributes a;
+        return XGetWindowAttributes(fl_display, fl_xid(window), &a) && a.map_state == IsViewable;
+    });
+}
+
+void Xdo(const std::string& arguments) {
+    std::vector<std::string> words{"xdotool"};
+    std::istringstream in(arguments);
+    for (std::string w; in >> w;) words.push_back(w);
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return;
+    int status;
+    waitpid(pid, &status, 0);
+}
+
+std::string XidOf(Fl_Window* window) {
+    return std::to_string(fl_xid(window));
+}
+
+void ClickAt(Fl_Window* window, int x, int y, int button) {
+    Xdo("mousemove --window " + XidOf(window) + " " + std::to_string(x) + " " + std::to_string(y) +
+        " click " + std::to_string(button));
+    Settle();
+}
+
+void ClickWidget(Fl_Widget* widget, int button) {
+    Fl_Window* window = widget->window();
+    ClickAt(window, widget->x() + widget->w() / 2, widget->y() + widget->h() / 2, button);
+}
+
+void Keys(Fl_Window* window, const std::string& keys) {
+    Xdo("windowfocus --sync " + XidOf(window));
+    Settle();
+    Xdo("key --delay 0 " + keys);
+    Settle();
+}
+
+void SendCloseRequest(Fl_Window* window) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = fl_xid(window);
+    e.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(fl_display, fl_xid(window), False, NoEventMask, &e);
+    Settle();
+}
+
+namespace {
+struct Waiter {
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+void Poll(void* data) {
+    auto* waiter = static_cast<Waiter*>(data);
+    if (!waiter->ready()) {
+        Fl::repeat_timeout(0.01, Poll, data);
+        return;
+    }
+    waiter->act();
+    delete waiter;
+    // The loop that ran this goes on to wait for events: wake it, so that it
+    // looks again at whatever the action closed.
+    Fl::awake();
+}
+
+void When(std::function<bool()> ready, std::function<void()> act) {
+    static const bool awakeWorks = [] {  // Fl::awake() needs the lock's pipe
+        Fl::lock();
+        Fl::unlock();
+        return true;
+    }();
+    (void)awakeWorks;
+    Fl::add_timeout(0.01, Poll, new Waiter{std::move(ready), std::move(act)});
+}
+}  // namespace
+
+void WhenBoxOpens(std::function<void(TMessageBoxWindow&)> answer) {
+    When(
+        [] {
+            auto* box = dynamic_cast<TMessageBoxWindow*>(Fl::modal());
+            return box && box->shown();
+        },
+        [answer = std::move(answer)] {
+            WaitMapped(Fl::modal());
+            answer(*dynamic_cast<TMessageBoxWindow*>(Fl::modal()));
+        });
+}
+
+void PressOk(TMessageBoxWindow& box) {
+    ClickWidget(box.OkButton());
+}
+
+void WhenMenuOpens(const std::string& keys) {
+    When([] { return Fl::grab() != nullptr; },
+         [keys] {
+             Settle();
+             Xdo("key --delay 0 " + keys);
+         });
+}
+
+void RecordNextBox(SeenBox& seen) {
+    WhenBoxOpens([&seen](TMessageBoxWindow& box) {
+        seen.seen = true;
+        seen.text = box.Text();
+        seen.caption = box.Caption();
+        seen.stopIcon = box.StopIcon();
+        PressOk(box);
+    });
+}
+
+std::vector<long> WindowIcon(Fl_Window* window) {
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(fl_display, fl_xid(window), XInternAtom(fl_display, "_NET_WM_ICON", False), 0, 1 << 16,
+                       False, AnyPropertyType, &type, &format, &count, &after, &data);
+    std::vector<long> icon;
+    if (data) {
+        const long* values = reinterpret_cast<const long*>(data);
+        icon.assign(values, values + count);
+        XFree(data);
+    }
+    return icon;
+}

@@ -1,0 +1,51 @@
+// Drives the layer's windows with real X events (xdotool) from inside a test
+// process, and finds and answers the message boxes it opens.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vcl.h"
+
+class Fl_Widget;
+class Fl_Window;
+class TMessageBoxWindow;
+
+// Runs the event loop until done() holds; false when it did not within seconds.
+bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
+// Lets every event already sent reach its window and be handled.
+void Settle();
+// Waits until the window is on the screen.
+bool WaitMapped(Fl_Window* window);
+
+// Runs xdotool with the arguments (split at blanks) and waits for it.
+void Xdo(const std::string& arguments);
+std::string XidOf(Fl_Window* window);
+
+// Real mouse clicks at the centre of a widget, or at a point of a window.
+void ClickWidget(Fl_Widget* widget, int button = 1);
+void ClickAt(Fl_Window* window, int x, int y, int button = 1);
+// Gives the window the keyboard focus, then types the keys (xdotool names).
+void Keys(Fl_Window* window, const std::string& keys);
+// What the window manager sends when the user closes a window.
+void SendCloseRequest(Fl_Window* window);
+
+// Arranges for answer() to run on the next message box, from inside the
+// box's own loop; answer() reads the box and closes it (PressOk).
+void WhenBoxOpens(std::function<void(TMessageBoxWindow&)> answer);
+void PressOk(TMessageBoxWindow& box);
+// Arranges for the keys to be typed once a pop-up menu has opened.
+void WhenMenuOpens(const std::string& keys);
+
+// The window's icon as the desktop sees it (_NET_WM_ICON: width, height, pixels).
+std::vector<long> WindowIcon(Fl_Window* window);
+
+// A box as it was seen while open.
+struct SeenBox {
+    bool seen = false;
+    AnsiString text, caption;
+    bool stopIcon = false;
+};
+// Arranges to record the next box and close it with OK.
+void RecordNextBox(SeenBox& seen);
