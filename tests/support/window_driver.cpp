@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -74,7 +75,7 @@ void ClickWidget(Fl_Widget* widget, int button) {
 void Keys(Fl_Window* window, const std::string& keys) {
     Xdo("windowfocus --sync " + XidOf(window));
     Settle();
-    Xdo("key --delay 0 " + keys);
+    if (!keys.empty()) Xdo("key --delay 0 " + keys);
     Settle();
 }
 
@@ -168,4 +169,13 @@ std::vector<long> WindowIcon(Fl_Window* window) {
         XFree(data);
     }
     return icon;
+}
+
+unsigned long PixelAt(Fl_Window* window, int x, int y) {
+    Settle();
+    XImage* image = XGetImage(fl_display, fl_xid(window), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return ~0ul;
+    unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
 }

@@ -41,6 +41,9 @@ void WhenMenuOpens(const std::string& keys);
 // The window's icon as the desktop sees it (_NET_WM_ICON: width, height, pixels).
 std::vector<long> WindowIcon(Fl_Window* window);
 
+// The colour (0xRRGGBB) of one pixel of the window as the screen shows it.
+unsigned long PixelAt(Fl_Window* window, int x, int y);
+
 // A box as it was seen while open.
 struct SeenBox {
     bool seen = false;
