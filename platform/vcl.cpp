@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
+#include <clocale>
 #include <map>
 #include <unistd.h>
 
@@ -87,6 +88,9 @@ int screenPixelsPerInch = 96;
 
 void OpenDisplay() {
     if (displayOpen) return;
+    // As the toolkit's own opening does, so that typed text follows the locale.
+    setlocale(LC_CTYPE, "");
+    XSetLocaleModifiers("");
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         const char* name = std::getenv("DISPLAY");

@@ -1,0 +1,96 @@
+// Measures a windowed program's start-up: the time from starting it until its
+// window is on the screen, and its peak memory (GNU time), as medians.
+// Usage: startup <runs> <window title> <program>     (on a display of its own)
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+Window FindMapped(Display* display, const char* title) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes a;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0 && XGetWindowAttributes(display, children[i], &a) &&
+                a.map_state == IsViewable)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+void Close(Display* display, Window window) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, window, False, NoEventMask, &e);
+    XFlush(display);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: startup <runs> <window title> <program>\n");
+        return 2;
+    }
+    int runs = std::atoi(argv[1]);
+    const char* title = argv[2];
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startup: no display\n");
+        return 1;
+    }
+    std::string rssFile = "/tmp/startup-rss-" + std::to_string(getpid());
+    std::vector<double> times, rss;
+    for (int run = 0; run < runs; ++run) {
+        char time[] = "/usr/bin/time", f[] = "-f", format[] = "%M", o[] = "-o";
+        char* args[] = {time, f, format, o, rssFile.data(), argv[3], nullptr};
+        auto start = std::chrono::steady_clock::now();
+        pid_t pid;
+        if (posix_spawn(&pid, time, nullptr, nullptr, args, environ) != 0) return 1;
+        Window window = 0;
+        while (!(window = FindMapped(display, title))) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        Close(display, window);
+        waitpid(pid, nullptr, 0);
+        if (FILE* in = std::fopen(rssFile.c_str(), "r")) {
+            double kb = 0;
+            if (std::fscanf(in, "%lf", &kb) == 1) rss.push_back(kb);
+            std::fclose(in);
+        }
+    }
+    std::remove(rssFile.c_str());
+    std::printf("%s: median %.1f ms to the window on the screen, median peak memory %.0f KiB (%d runs)\n", argv[3],
+                Median(times), rss.empty() ? 0.0 : Median(rss), runs);
+    XCloseDisplay(display);
+    return 0;
+}
