@@ -94,7 +94,8 @@ void OpenDisplay() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         const char* name = std::getenv("DISPLAY");
-        throw Exception("Cannot open the display \"" + AnsiString(name ? name : "") + "\"");
+        throw Exception(name && *name ? "Cannot open the X display " + AnsiString(name)
+                                      : AnsiString("Cannot open the X display: DISPLAY is not set"));
     }
     fl_open_display(display);
     displayOpen = true;
