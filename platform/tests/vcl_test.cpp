@@ -282,4 +282,24 @@ TEST_F(Layer, ClicksGoToTheTopmostEnabledImageAndDisabledOnesDrawUnchanged) {
     std::remove(blue.c_str());
 }
 
+TEST_F(Layer, TheHandIsShownOverEnabledImagesOnly) {
+    Open();
+    PointTo(Form->Window(), 250, 150);  // over nothing
+    const std::vector<unsigned long> arrow = PointerImage();
+    PointTo(Form->Window(), 120, 100);  // over Image1 only
+    const std::vector<unsigned long> hand = PointerImage();
+    ASSERT_FALSE(arrow.empty());
+    EXPECT_NE(hand, arrow);
+
+    Form->Image1->Enabled = false;  // the pointer stays where it is
+    EXPECT_EQ(PointerImage(), arrow);
+    PointTo(Form->Window(), 80, 100);  // the enabled Lower lies beneath
+    EXPECT_EQ(PointerImage(), hand);
+    Form->Image1->Enabled = true;
+    PointTo(Form->Window(), 120, 100);
+    EXPECT_EQ(PointerImage(), hand);
+    PointTo(Form->Window(), 170, 20);  // over the button
+    EXPECT_EQ(PointerImage(), arrow);
+}
+
 }  // namespace

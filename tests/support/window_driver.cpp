@@ -4,6 +4,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -178,4 +179,19 @@ unsigned long PixelAt(Fl_Window* window, int x, int y) {
     unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
     XDestroyImage(image);
     return pixel;
+}
+
+void PointTo(Fl_Window* window, int x, int y) {
+    Xdo("mousemove --window " + XidOf(window) + " " + std::to_string(x) + " " + std::to_string(y));
+    Settle();
+}
+
+std::vector<unsigned long> PointerImage() {
+    Settle();
+    std::vector<unsigned long> pixels;
+    if (XFixesCursorImage* image = XFixesGetCursorImage(fl_display)) {
+        pixels.assign(image->pixels, image->pixels + image->width * image->height);
+        XFree(image);
+    }
+    return pixels;
 }

@@ -44,6 +44,11 @@ std::vector<long> WindowIcon(Fl_Window* window);
 // The colour (0xRRGGBB) of one pixel of the window as the screen shows it.
 unsigned long PixelAt(Fl_Window* window, int x, int y);
 
+// Moves the pointer to a point of the window, and the pixels of the pointer's
+// image there (the hand and the arrow differ).
+void PointTo(Fl_Window* window, int x, int y);
+std::vector<unsigned long> PointerImage();
+
 // A box as it was seen while open.
 struct SeenBox {
     bool seen = false;
