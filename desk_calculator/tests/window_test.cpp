@@ -50,8 +50,8 @@ TEST_F(CalculatorWindow, WindowIsLaidOutAsDesigned) {
     Fl_Window* w = Form1->Window();
     EXPECT_STREQ(w->label(), "Kalkulator");
     EXPECT_EQ(std::vector<int>({w->x(), w->y(), w->w(), w->h()}),
-              std::vector<int>({(1280 - 324) / 2, (1024 - 256) / 2, 324, 256}))
-        << "centred on the 1280 by 1024 screen";
+              std::vector<int>({(Fl::w() - 324) / 2, (Fl::h() - 256) / 2, 324, 256}))
+        << "centred on the screen";
     struct {
         TControl* control;
         int x, y, w, h;
