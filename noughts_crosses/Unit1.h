@@ -1,0 +1,35 @@
+// The game's window: nine cells of the board, the turn indicator and "Od nowa".
+#pragma once
+
+#include "vcl.h"
+
+class TForm1 : public TForm {
+public:  // the published part: built and bound from the form description
+    TImage* pole1;
+    TImage* pole2;
+    TImage* pole3;
+    TImage* pole4;
+    TImage* pole5;
+    TImage* pole6;
+    TImage* pole7;
+    TImage* pole8;
+    TImage* pole9;
+    TLabel* Label1;
+    TImage* tura;
+    TButton* Button1;
+    void FormCreate(TObject* Sender);
+    void pole1Click(TObject* Sender);
+    void pole2Click(TObject* Sender);
+    void pole3Click(TObject* Sender);
+    void pole4Click(TObject* Sender);
+    void pole5Click(TObject* Sender);
+    void pole6Click(TObject* Sender);
+    void pole7Click(TObject* Sender);
+    void pole8Click(TObject* Sender);
+    void pole9Click(TObject* Sender);
+
+public:
+    explicit TForm1(TComponent* Owner);
+};
+
+extern TForm1* Form1;
