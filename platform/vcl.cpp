@@ -342,6 +342,20 @@ TLabel::TLabel(TForm* form, const TControlSpec& spec)
                new Fl_Box(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
                           form->Scale(spec.Height))) {
     Widget()->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+    // A label was sized to its text in the face it was designed with; ours
+    // may be wider, so the size comes down until the text fits its width and
+    // does not run under the control beside it.
+    const char* text = Widget()->label();
+    if (!text) return;
+    int size = Widget()->labelsize();
+    for (;;) {
+        int w = 0, h = 0;
+        fl_font(Widget()->labelfont(), size);
+        fl_measure(text, w, h, 0);
+        if (w <= Widget()->w() || size <= 1) break;
+        --size;
+    }
+    Widget()->labelsize(size);
 }
 
 TImage::TImage(TForm* form, const TControlSpec& spec)

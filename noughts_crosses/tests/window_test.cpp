@@ -171,6 +171,12 @@ TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized) {
         }
     }
     EXPECT_EQ(Form1->Button1->Widget()->labelsize(), 32);
+    // "Tura gracza:" keeps within its label, clear of the indicator beside it.
+    Fl_Widget* label = Form1->Label1->Widget();
+    int textW = 0, textH = 0;
+    label->measure_label(textW, textH);
+    EXPECT_LE(textW, label->w());
+    EXPECT_GE(label->labelsize(), 24);
     std::vector<long> icon = WindowIcon(w);
     ASSERT_EQ(icon.size(), 2u + 32 * 32);
     EXPECT_EQ(std::vector<long>(icon.begin(), icon.begin() + 2), std::vector<long>({32, 32}));
