@@ -5,7 +5,6 @@
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
