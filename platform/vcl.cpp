@@ -86,6 +86,17 @@ AnsiString Utf8ToCp1250(const std::string& text) {
 bool displayOpen = false;
 int screenPixelsPerInch = 96;
 
+// An X protocol error (such as the server refusing to free a double-buffer
+// that went with its window) is reported and survived, as the toolkit's own
+// opening arranges; Xlib's default handler would end the program.
+int ReportXError(Display* display, XErrorEvent* error) {
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "%s: X error: %s (request %d.%d)\n", Application ? Cp1250ToUtf8(Application->Title).c_str() : "",
+                 text, error->request_code, error->minor_code);
+    return 0;
+}
+
 void OpenDisplay() {
     if (displayOpen) return;
     // As the toolkit's own opening does, so that typed text follows the locale.
@@ -97,6 +108,7 @@ void OpenDisplay() {
         throw Exception(name && *name ? "Cannot open the X display " + AnsiString(name)
                                       : AnsiString("Cannot open the X display: DISPLAY is not set"));
     }
+    XSetErrorHandler(ReportXError);
     fl_open_display(display);
     displayOpen = true;
 

@@ -223,6 +223,15 @@ TEST_F(Layer, EscapeDoesNotCloseAFormButACloseRequestDoes) {
     EXPECT_FALSE(Form->Window()->shown());
 }
 
+TEST_F(Layer, AnXErrorIsReportedAndTheProgramGoesOn) {
+    Open();
+    testing::internal::CaptureStderr();
+    CauseXError();
+    std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("X error: BadWindow"), std::string::npos) << report;
+    EXPECT_TRUE(Form->Window()->shown());
+}
+
 TEST_F(Layer, OuterSizeAndDesignedPosition) {
     Open();
     Fl_Window* w = Form->Window();

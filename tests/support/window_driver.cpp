@@ -92,6 +92,11 @@ void SendCloseRequest(Fl_Window* window) {
     Settle();
 }
 
+void CauseXError() {
+    XUnmapWindow(fl_display, 1);
+    XSync(fl_display, False);
+}
+
 namespace {
 struct Waiter {
     std::function<bool()> ready;

@@ -30,6 +30,9 @@ void ClickAt(Fl_Window* window, int x, int y, int button = 1);
 void Keys(Fl_Window* window, const std::string& keys);
 // What the window manager sends when the user closes a window.
 void SendCloseRequest(Fl_Window* window);
+// Makes the X server refuse a request (unmapping a window that does not
+// exist) and waits for its answer.
+void CauseXError();
 
 // Arranges for answer() to run on the next message box, from inside the
 // box's own loop; answer() reads the box and closes it (PressOk).
