@@ -6,17 +6,15 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <csignal>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "external_program.h"
 
 extern char** environ;
 
@@ -24,117 +22,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void Xdo(std::vector<std::string> words) {
-    words.insert(words.begin(), "xdotool");
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    ASSERT_EQ(posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ), 0);
-    int status;
-    waitpid(pid, &status, 0);
-}
-
-class Program {
+// The calculator, started as a user starts it.
+class Program : public ExternalProgram {
 public:
-    Program() : display_(XOpenDisplay(nullptr)) {
-        char path[] = DESK_CALCULATOR;
-        char* argv[] = {path, nullptr};
-        started_ = display_ && posix_spawn(&pid_, path, nullptr, nullptr, argv, environ) == 0;
-    }
-    ~Program() {
-        if (started_ && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (display_) XCloseDisplay(display_);
-    }
-
-    // The first mapped top-level window with this title, waiting for it.
-    Window FindWindow(const std::string& title) {
-        for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-            Window root, parent, *children = nullptr;
-            unsigned count = 0;
-            XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-            Window found = 0;
-            for (unsigned i = 0; i < count && !found; ++i) {
-                char* name = nullptr;
-                XWindowAttributes a;
-                if (XFetchName(display_, children[i], &name) && name) {
-                    if (title == name && XGetWindowAttributes(display_, children[i], &a) &&
-                        a.map_state == IsViewable)
-                        found = children[i];
-                    XFree(name);
-                }
-            }
-            if (children) XFree(children);
-            if (found) return found;
-            std::this_thread::sleep_for(20ms);
-        }
-        return 0;
-    }
-
-    void Click(Window window, int x, int y) {
-        Xdo({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"});
-        std::this_thread::sleep_for(30ms);  // let the program draw
-    }
-
-    // The pixels of a rectangle of the window.
-    std::vector<char> Pixels(Window window, int x, int y, int w, int h) {
-        XSync(display_, False);
-        XImage* image = XGetImage(display_, window, x, y, w, h, AllPlanes, ZPixmap);
-        if (!image) return {};
-        std::vector<char> pixels(image->data, image->data + image->bytes_per_line * h);
-        XDestroyImage(image);
-        return pixels;
-    }
-
-    // Waits until the window is no longer on the screen.
-    bool Gone(Window window) {
-        for (auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
-            XWindowAttributes a;
-            XSync(display_, False);
-            XErrorHandler old = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-            bool mapped = XGetWindowAttributes(display_, window, &a) && a.map_state == IsViewable;
-            XSync(display_, False);
-            XSetErrorHandler(old);
-            if (!mapped) return true;
-            std::this_thread::sleep_for(20ms);
-        }
-        return false;
-    }
-
-    void SendCloseRequest(Window window) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = window;
-        e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        XSendEvent(display_, window, False, NoEventMask, &e);
-        XFlush(display_);
-    }
-
-    // The exit status, once the program has ended within the time.
-    std::optional<int> ExitStatus(std::chrono::milliseconds within = 5000ms) {
-        for (auto end = std::chrono::steady_clock::now() + within;;) {
-            int status;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                if (WIFEXITED(status)) return WEXITSTATUS(status);
-                return 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() > end) return std::nullopt;
-            std::this_thread::sleep_for(20ms);
-        }
-    }
-
-    bool started_ = false;
-
-private:
-    Display* display_;
-    pid_t pid_ = 0;
-    bool exited_ = false;
+    Program() : ExternalProgram(DESK_CALCULATOR) {}
 };
 
 // Centres of the keys in the window, at 96 pixels per inch.
@@ -147,17 +38,17 @@ constexpr int DisplayX = 16, DisplayY = 48, DisplayW = 273, DisplayH = 21;
 
 TEST(DeskCalculatorProgram, ComputesAndEndsWithStatusZeroAfterOff) {
     Program program;
-    ASSERT_TRUE(program.started_);
+    ASSERT_TRUE(program.Started());
     Window window = program.FindWindow("Kalkulator");
     ASSERT_NE(window, 0u);
     auto press = [&](std::initializer_list<Key> keys) {
         for (Key k : keys) program.Click(window, k.x, k.y);
-        return program.Pixels(window, DisplayX, DisplayY, DisplayW, DisplayH);
+        return program.SettledColours(window, DisplayX, DisplayY, DisplayW, DisplayH);
     };
-    std::vector<char> sum = press({ON, Two, Plus, Three, Equals});
-    std::vector<char> five = press({ON, Five});
-    std::vector<char> six = press({ON, Six});
-    std::vector<char> empty = press({ON});
+    std::vector<unsigned long> sum = press({ON, Two, Plus, Three, Equals});
+    std::vector<unsigned long> five = press({ON, Five});
+    std::vector<unsigned long> six = press({ON, Six});
+    std::vector<unsigned long> empty = press({ON});
     ASSERT_FALSE(sum.empty());
     EXPECT_EQ(sum, five) << "2 + 3 = shows what typing 5 shows";
     EXPECT_NE(five, six);
@@ -169,7 +60,7 @@ TEST(DeskCalculatorProgram, ComputesAndEndsWithStatusZeroAfterOff) {
 
 TEST(DeskCalculatorProgram, OffBeforeOnDoesNothingAndClosingEndsIt) {
     Program program;
-    ASSERT_TRUE(program.started_);
+    ASSERT_TRUE(program.Started());
     Window window = program.FindWindow("Kalkulator");
     ASSERT_NE(window, 0u);
     program.Click(window, OFF.x, OFF.y);
@@ -180,13 +71,13 @@ TEST(DeskCalculatorProgram, OffBeforeOnDoesNothingAndClosingEndsIt) {
 
 TEST(DeskCalculatorProgram, ErrorBoxIsCaptionedWithTheProgramName) {
     Program program;
-    ASSERT_TRUE(program.started_);
+    ASSERT_TRUE(program.Started());
     Window window = program.FindWindow("Kalkulator");
     ASSERT_NE(window, 0u);
     program.Click(window, Equals.x, Equals.y);  // before ON: the empty display is no number
     Window box = program.FindWindow("desk_calculator");
     ASSERT_NE(box, 0u);
-    Xdo({"windowfocus", "--sync", std::to_string(box), "key", "Return"});
+    program.Key(box, "Return");
     ASSERT_TRUE(program.Gone(box));
     program.SendCloseRequest(window);
     EXPECT_EQ(program.ExitStatus(), 0);

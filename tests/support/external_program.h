@@ -1,0 +1,61 @@
+// A built windowed program started as a user starts it, in its own process,
+// and watched and driven from outside through the X server and xdotool.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whether the condition comes to hold within the time, tried every 20 ms:
+// a program draws in its own time after a click or when first shown.
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds within = std::chrono::milliseconds(5000));
+
+// Runs xdotool with these arguments and waits for it.
+void RunXdotool(std::vector<std::string> arguments);
+
+class ExternalProgram {
+public:
+    // Starts the program file in the current working folder.
+    explicit ExternalProgram(const std::string& path);
+    ~ExternalProgram();
+    ExternalProgram(const ExternalProgram&) = delete;
+    ExternalProgram& operator=(const ExternalProgram&) = delete;
+
+    bool Started() const { return started_; }
+
+    // The first top-level window with this title on the screen, waiting for it; 0 if none came.
+    Window FindWindow(const std::string& title);
+    // Waits until the window is no longer on the screen.
+    bool Gone(Window window);
+    // The window's place on the screen and its size: x, y, width, height.
+    std::vector<int> Geometry(Window window);
+
+    // A real click at a point of the window, given a moment to be drawn.
+    void Click(Window window, int x, int y);
+    // Presses a key (an xdotool name) in the window, after giving it the focus.
+    void Key(Window window, const std::string& key);
+    // What the window manager sends when the user closes the window.
+    void SendCloseRequest(Window window);
+
+    // The colours (0xRRGGBB) of a rectangle of the window, row by row.
+    std::vector<unsigned long> Colours(Window window, int x, int y, int w, int h);
+    // The same, once two readings 50 ms apart agree: what the program has
+    // finished drawing there.
+    std::vector<unsigned long> SettledColours(Window window, int x, int y, int w, int h);
+
+    // The exit status once the program has ended within the time (128 + the
+    // signal for a program killed by one); nothing while it still runs.
+    std::optional<int> ExitStatus(std::chrono::milliseconds within = std::chrono::milliseconds(5000));
+
+private:
+    Display* display_;
+    pid_t pid_ = 0;
+    bool started_ = false;
+    bool exited_ = false;
+};
