@@ -58,6 +58,17 @@ for program in desk_calculator noughts_crosses; do
   esac
 done
 
+# The calculator started as its desktop entry says opens its window.
+calculator=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/desk_calculator.desktop")
+[ "$calculator" = /usr/bin/desk_calculator ] || fail "the calculator's Exec=$calculator"
+CALCULATOR="$root$calculator" "$with_xvfb" sh -eu -c '
+  "$CALCULATOR" &
+  calculator=$!
+  timeout 20 xdotool search --sync --name "^Kalkulator$" >/dev/null || { kill "$calculator"; exit 1; }
+  kill "$calculator"
+  wait "$calculator" 2>/dev/null || true
+' || fail "the installed calculator did not open its window"
+
 # The game started as its desktop entry says shows its pictures.
 entry="$root/usr/share/applications/noughts_crosses.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
@@ -86,4 +97,4 @@ want_cell=$(bmptopnm "$root/usr/share/noughts_crosses/img/nic.bmp" 2>/dev/null |
 turn=$(pixel 543 69 < "$root/screen.pnm")
 want_turn=$(bmptopnm "$root/usr/share/noughts_crosses/img/osmall.bmp" 2>/dev/null | pixel 15 5)
 [ "$turn" = "$want_turn" ] || fail "the turn indicator shows $turn, not the small nought's $want_turn"
-echo "install_test: the install tree, its entries and the installed game are as they should be"
+echo "install_test: the install tree, its entries and the installed programs are as they should be"
