@@ -238,8 +238,16 @@ public:
             std::exit(2);
         }
         if (pid_ == 0) {
-            dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
+            // A pipe end that already is descriptor 0 or 1 (the driver was started
+            // with it closed) is not copied by dup2, so its close-on-exec is cleared.
+            auto attach = [](int fd, int target) {
+                if (fd == target)
+                    fcntl(fd, F_SETFD, 0);
+                else
+                    dup2(fd, target);
+            };
+            attach(in[0], STDIN_FILENO);
+            attach(out[1], STDOUT_FILENO);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             std::perror(program.c_str());
             _exit(127);
