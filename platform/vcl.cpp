@@ -184,7 +184,10 @@ public:
     void draw() override {
         Fl_RGB_Image* image = picture ? picture->Image() : nullptr;
         if (!image) return;
-        image->draw(x(), y(), std::min(w(), image->w()), std::min(h(), image->h()), 0, 0);
+        // Only the part that shows, straight from the pixels: the toolkit's
+        // copy of the whole picture on the X server fails for a very large one.
+        fl_draw_image(image->array, x(), y(), std::min(w(), image->w()), std::min(h(), image->h()), 3,
+                      image->w() * 3);
     }
     int handle(int event) override {
         switch (event) {

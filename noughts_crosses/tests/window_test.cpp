@@ -449,6 +449,28 @@ TEST_F(GameWindow, APictureReplacedOnDiskChangesLaterMovesOnly) {
     EXPECT_EQ(CentreOf(Form1->pole2), Cross) << "a picture shown keeps what it showed";
 }
 
+// A picture far larger than its cell, beyond what the X server takes as one
+// pixmap, is still shown from its top-left corner and cut at the cell.
+TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut) {
+    PlainPictures();
+    Start();
+    const struct {
+        int cell, w, h;
+    } pictures[] = {{1, 40000, 4}, {2, 4, 40000}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.cell);
+        WritePicture("img/o.bmp", p.w, p.h, Nought);
+        Play({p.cell});
+        ASSERT_EQ(State(p.cell), 'o');
+        Fl_Widget* cell = Cell(p.cell)->Widget();
+        EXPECT_EQ(PixelAt(Window(), cell->x() + 2, cell->y() + 2), Nought);
+        EXPECT_EQ(PixelAt(Window(), cell->x() + 90, cell->y() + 2), p.w > 4 ? Nought : 0xF0F0F0u);
+        EXPECT_EQ(PixelAt(Window(), cell->x() + 2, cell->y() + 90), p.h > 4 ? Nought : 0xF0F0F0u);
+        Play({p.cell + 3});  // cross, so that nought moves next
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 // A damaged picture is refused with a clear error naming it; the cell keeps
 // its picture and the move does not happen.
 TEST_F(GameWindow, ADamagedPictureIsRefusedAndNothingOfItIsShown) {
