@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bitmap.h"
@@ -98,6 +102,17 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed) {
     }
     fs::current_path(start);
     fs::remove_all(folder);
+}
+
+TEST(NoughtsCrossesProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero) {
+    const std::string errors = testing::TempDir() + "noughts_crosses-no-display-" + std::to_string(getpid());
+    const int status = std::system(("DISPLAY=:4999 " NOUGHTS_CROSSES " 2>" + errors).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(errors);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "noughts_crosses: Cannot open the X display :4999.\n");
+    std::remove(errors.c_str());
 }
 
 }  // namespace
