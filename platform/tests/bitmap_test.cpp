@@ -318,7 +318,7 @@ protected:
 
     void TearDown() override
     {
-        for (const char* f : {"/a.bmp", "/big.bmp"})
+        for (const char* f : {"/a.bmp", "/big.bmp", "/pipe.bmp"})
             std::remove((dir + f).c_str());
         ::rmdir(dir.c_str());
     }
@@ -361,6 +361,10 @@ TEST_F(BitmapFile, MissingOrUnreadableFilesNameTheFile)
     EXPECT_EQ(message<EFOpenError>(dir + "/none.bmp"),
               "Cannot open file \"" + dir + "/none.bmp\": No such file or directory");
     EXPECT_EQ(message<EFOpenError>(dir), "Cannot open file \"" + dir + "\": Is a directory");
+    // A named pipe with no writer would block a plain open for ever.
+    const std::string pipe = dir + "/pipe.bmp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(message<EFOpenError>(pipe), "Cannot open file \"" + pipe + "\": not a regular file");
 }
 
 TEST_F(BitmapFile, AFileOverTheCapIsNotRead)
