@@ -111,6 +111,9 @@ void OpenDisplay() {
     XSetErrorHandler(ReportXError);
     fl_open_display(display);
     displayOpen = true;
+    // The windows' class is the program's name, not the toolkit's, so that a
+    // desktop tells the programs apart and finds each one's desktop entry.
+    if (Application && !Application->Title.empty()) Fl_Window::default_xclass(Application->Title.c_str());
 
     int ppi = 0;
     if (const char* dpi = XGetDefault(display, "Xft", "dpi")) ppi = static_cast<int>(std::lround(std::atof(dpi)));

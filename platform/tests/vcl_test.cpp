@@ -223,6 +223,20 @@ TEST_F(Layer, EscapeDoesNotCloseAFormButACloseRequestDoes) {
     EXPECT_FALSE(Form->Window()->shown());
 }
 
+// The class a desktop groups windows by and matches desktop entries with.
+TEST_F(Layer, WindowsAndBoxesCarryTheProgramsNameAsTheirClass) {
+    Open();
+    ASSERT_FALSE(Application->Title.empty());
+    EXPECT_EQ(Form->Window()->xclass(), Application->Title);
+    std::string boxClass;
+    WhenBoxOpens([&](TMessageBoxWindow& open) {
+        boxClass = open.xclass();
+        PressOk(open);
+    });
+    ShowMessage("x");
+    EXPECT_EQ(boxClass, Application->Title);
+}
+
 TEST_F(Layer, AnXErrorIsReportedAndTheProgramGoesOn) {
     Open();
     testing::internal::CaptureStderr();
