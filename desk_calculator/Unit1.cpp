@@ -31,7 +31,7 @@ static const TFormResource<TForm1> Form1Resource({
     // clang-format off
     .Controls = {
         // field                  name            caption left top width height tab on click
-        {&TForm1::wynik,        "wynik",        "",   16,  48, 273, 21,  0, nullptr, crDefault, false},
+        {&TForm1::wynik,        "wynik",        "",   16,  48, 273, 21,  0, nullptr, crDefault, false},  // disabled
         {&TForm1::siedem,       "siedem",       "7",   8,  80,  75, 25,  1, &TForm1::siedemClick},
         {&TForm1::dodawanie,    "dodawanie",    "+", 248, 176,  65, 25,  2, &TForm1::dodawanieClick},
         {&TForm1::cztery,       "cztery",       "4",   8, 112,  75, 25,  3, &TForm1::czteryClick},
