@@ -208,3 +208,33 @@ std::string Cp1250ToUtf8(const AnsiString& text)
     }
     return utf8;
 }
+
+AnsiString Utf8ToCp1250(const std::string& text)
+{
+    AnsiString out;
+    size_t at = 0;
+    while (at < text.size()) {
+        unsigned char lead = text[at++];
+        // The length of the sequence and its first bits; 0 for a stray byte.
+        int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+        char32_t code = more == 0 ? lead : more > 0 ? lead & (0x3F >> more) : 0;
+        for (; more > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; --more)
+            code = (code << 6) | (text[at++] & 0x3F);
+        if (more != 0) {
+            out += '?';
+            while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+                ++at;  // the rest of a broken character
+            continue;
+        }
+        if (code < 0x80) {
+            out += char(code);
+            continue;
+        }
+        char byte = '?';
+        for (int i = 0; i < 128; ++i)
+            if (kCp1250High[i] != 0 && kCp1250High[i] == code)
+                byte = char(0x80 + i);
+        out += byte;
+    }
+    return out;
+}

@@ -42,5 +42,7 @@ char LocaleDecimalSeparator();
 Extended StrToFloat(const AnsiString& text);
 AnsiString FloatToStr(Extended value);
 
-// Windows-1250 text as UTF-8, for the toolkit.
+// Windows-1250 text as UTF-8, for the toolkit, and back: a character the
+// code page lacks, or a byte that is not UTF-8, comes back as "?".
 std::string Cp1250ToUtf8(const AnsiString& text);
+AnsiString Utf8ToCp1250(const std::string& text);

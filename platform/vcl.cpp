@@ -13,12 +13,10 @@
 #include <FL/x.H>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iconv.h>
 #include <clocale>
 #include <map>
 #include <unistd.h>
@@ -55,31 +53,6 @@ Fl_Font FontFace(const char* name) {
         return FL_COURIER;
     if (name && std::strcmp(name, "Times New Roman") == 0) return FL_TIMES;
     return FL_HELVETICA;  // "MS Sans Serif", "Arial", "Tahoma" and the rest
-}
-
-// Text the user typed (UTF-8) back into Windows-1250; "?" where it has no byte.
-AnsiString Utf8ToCp1250(const std::string& text) {
-    iconv_t cd = iconv_open("CP1250", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return text;
-    AnsiString out;
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char buffer[256];
-    while (inLeft > 0) {
-        char* o = buffer;
-        size_t oLeft = sizeof buffer;
-        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-        out.append(buffer, o);
-        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-            out += '?';  // skip one UTF-8 character
-            do {
-                ++in;
-                --inLeft;
-            } while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
-        }
-    }
-    iconv_close(cd);
-    return out;
 }
 
 // The display and its density, opened when the first window is made.
@@ -161,6 +134,30 @@ TControl* ControlOf(Fl_Widget* widget) {
 
 void ClickCallback(Fl_Widget* widget, void*) {
     ControlOf(widget)->Click();
+}
+
+// Runs an event handler; an error that escapes it is shown in the error box,
+// and the program goes on.
+void Dispatch(const TNotifyEvent& handler, TObject* sender) {
+    if (!handler) return;
+    try {
+        handler(sender);
+    } catch (...) {
+        Application->HandleException(sender);
+    }
+}
+
+// A widget of the given kind at the control's place, scaled to the screen.
+template <class Widget>
+Widget* PlacedWidget(TForm* form, const TControlSpec& spec) {
+    return new Widget(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
+                      form->Scale(spec.Height));
+}
+
+void CentreOnScreen(Fl_Window* window) {
+    int sx, sy, sw, sh;
+    Fl::screen_xywh(sx, sy, sw, sh, 0);
+    window->position(sx + (sw - window->w()) / 2, sy + (sh - window->h()) / 2);
 }
 
 // A push button: a click, Space or Enter while it has the focus presses it.
@@ -278,12 +275,6 @@ TComponent::~TComponent() {
     if (owner_) std::erase(owner_->components_, this);
 }
 
-TComponent* TComponent::FindComponent(const AnsiString& name) const {
-    for (TComponent* c : components_)
-        if (c->Name == name) return c;
-    return nullptr;
-}
-
 // --- controls ---
 
 TControl::TControl(TForm* form, const TControlSpec& spec, Fl_Widget* widget)
@@ -311,17 +302,12 @@ void TControl::SetEnabled(const bool& enabled) {
 }
 
 void TControl::Click() {
-    try {
-        if (OnClick) OnClick(this);
-    } catch (...) {
-        Application->HandleException(this);
-    }
+    Dispatch(OnClick, this);
 }
 
 namespace {
 Fl_Input* MakeInput(TForm* form, const TControlSpec& spec) {
-    auto* input = new Fl_Input(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
-                               form->Scale(spec.Height));
+    auto* input = PlacedWidget<Fl_Input>(form, spec);
     input->textfont(FontFace(spec.Font.Name ? spec.Font.Name : "MS Sans Serif"));
     input->textsize(form->FontSize(spec.Font));
     return input;
@@ -349,16 +335,12 @@ void TEdit::SetText(const AnsiString& text) {
 }
 
 TButton::TButton(TForm* form, const TControlSpec& spec)
-    : TControl(form, spec,
-               new TButtonWidget(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
-                                 form->Scale(spec.Height))) {
+    : TControl(form, spec, PlacedWidget<TButtonWidget>(form, spec)) {
     Widget()->callback(ClickCallback);
 }
 
 TLabel::TLabel(TForm* form, const TControlSpec& spec)
-    : TControl(form, spec,
-               new Fl_Box(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
-                          form->Scale(spec.Height))) {
+    : TControl(form, spec, PlacedWidget<Fl_Box>(form, spec)) {
     Widget()->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
     // A label was sized to its text in the face it was designed with; ours
     // may be wider, so the size comes down until the text fits its width and
@@ -377,9 +359,7 @@ TLabel::TLabel(TForm* form, const TControlSpec& spec)
 }
 
 TImage::TImage(TForm* form, const TControlSpec& spec)
-    : TControl(form, spec,
-               new TImageWidget(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
-                                form->Scale(spec.Height))),
+    : TControl(form, spec, PlacedWidget<TImageWidget>(form, spec)),
       Picture(new TPicture(Widget())) {
     static_cast<TImageWidget*>(Widget())->picture = Picture;
     Widget()->callback(ClickCallback);
@@ -416,11 +396,7 @@ void TPicture::LoadFromFile(const AnsiString& path) {
 TMenuItem::TMenuItem(TComponent* owner, const AnsiString& caption) : TComponent(owner), Caption(caption) {}
 
 void TMenuItem::Click() {
-    try {
-        if (OnClick) OnClick(this);
-    } catch (...) {
-        Application->HandleException(this);
-    }
+    Dispatch(OnClick, this);
 }
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner) {}
@@ -537,13 +513,10 @@ void TForm::EndLoad() {
 void TForm::Show() {
     if (!placed_) {
         placed_ = true;
-        if (settings_.Position == poScreenCenter) {
-            int sx, sy, sw, sh;
-            Fl::screen_xywh(sx, sy, sw, sh, 0);
-            window_->position(sx + (sw - window_->w()) / 2, sy + (sh - window_->h()) / 2);
-        } else {
+        if (settings_.Position == poScreenCenter)
+            CentreOnScreen(window_);
+        else
             window_->position(settings_.Left, settings_.Top);
-        }
     }
     window_->show();
     // The first control in tab order that can take the focus gets it.
@@ -620,9 +593,7 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
 }
 
 void TMessageBoxWindow::Run() {
-    int sx, sy, sw, sh;
-    Fl::screen_xywh(sx, sy, sw, sh, 0);
-    position(sx + (sw - w()) / 2, sy + (sh - h()) / 2);
+    CentreOnScreen(this);
     show();
     ok_->take_focus();
     while (shown()) Fl::wait();
@@ -668,13 +639,7 @@ void TApplication::LoadForm(TForm* form, std::type_index type) {
     if (loader == FormLoaders().end()) throw Exception("Resource not found for the form");
     loader->second(form);
     if (!MainForm) MainForm = form;
-    if (form->OnCreate) {
-        try {
-            form->OnCreate(form);
-        } catch (...) {
-            HandleException(form);
-        }
-    }
+    Dispatch(form->OnCreate, form);
 }
 
 void TApplication::Run() {
@@ -686,10 +651,6 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     terminated_ = true;
-}
-
-void TApplication::ProcessMessages() {
-    if (displayOpen) Fl::check();
 }
 
 void TApplication::ShowException(Exception* E) {

@@ -54,8 +54,6 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     TComponent* GetOwner() const { return owner_; }
-    // The owned component of that name, or nullptr.
-    TComponent* FindComponent(const AnsiString& name) const;
 
     AnsiString Name;
 
@@ -299,6 +297,12 @@ public:
     }
 
 private:
+    // The form's handler as an event of its control; none for no handler.
+    static TNotifyEvent Bind(F* form, THandler<F> handler) {
+        if (!handler) return {};
+        return [form, handler](TObject* sender) { (form->*handler)(sender); };
+    }
+
     void Load(F* form) const {
         const TFormDescription<F>& d = description_;
         form->BeginLoad(d.Window);
@@ -310,8 +314,7 @@ private:
                     using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form->*field)>>;
                     Control* control = new Control(form, spec);
                     form->*field = control;
-                    if (THandler<F> handler = e.OnClick)
-                        control->OnClick = [form, handler](TObject* sender) { (form->*handler)(sender); };
+                    control->OnClick = Bind(form, e.OnClick);
                 },
                 e.Field);
         }
@@ -324,13 +327,11 @@ private:
                 item->Name = m.Name;
                 menu->Items.push_back(item);
                 if (m.Field) form->*(m.Field) = item;
-                if (THandler<F> handler = m.OnClick)
-                    item->OnClick = [form, handler](TObject* sender) { (form->*handler)(sender); };
+                item->OnClick = Bind(form, m.OnClick);
             }
             form->PopupMenu = menu;
         }
-        if (THandler<F> handler = d.OnCreate)
-            form->OnCreate = [form, handler](TObject* sender) { (form->*handler)(sender); };
+        form->OnCreate = Bind(form, d.OnCreate);
         form->EndLoad();
     }
 
@@ -347,7 +348,6 @@ public:
 // Message box flags and answers.
 constexpr int MB_OK = 0x00;
 constexpr int MB_ICONSTOP = 0x10;
-constexpr int MB_ICONERROR = MB_ICONSTOP;
 constexpr int IDOK = 1;
 
 class TApplication : public TComponent {
@@ -367,7 +367,6 @@ public:
     // Shows the main window and runs the message loop until it is closed.
     void Run();
     void Terminate();
-    void ProcessMessages();
 
     // The error box: the message with a full stop added, a stop icon, OK.
     void ShowException(Exception* E);

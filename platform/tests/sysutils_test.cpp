@@ -291,4 +291,18 @@ TEST(Cp1250ToUtf8, AgreesWithTheCLibraryOnEveryByte)
     iconv_close(converter);
 }
 
+// What the user types comes back byte for byte; what the code page lacks,
+// or what is not UTF-8, comes back as "?".
+TEST(Utf8ToCp1250, ReadsBackEveryCharacterOfTheCodePage)
+{
+    for (int code = 0; code < 256; ++code) {
+        std::string byte(1, char(code));
+        std::string utf8 = Cp1250ToUtf8(byte);
+        EXPECT_EQ(Utf8ToCp1250(utf8), utf8 == "\xEF\xBF\xBD" ? "?" : byte) << "byte " << code;
+    }
+    EXPECT_EQ(Utf8ToCp1250("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xE2\x82\xAC"), "Za\xBF\xF3\xB3\xE6 \x80");
+    EXPECT_EQ(Utf8ToCp1250("\xE4\xB8\xAD \xF0\x9F\x98\x80"), "? ?");  // not in the code page
+    EXPECT_EQ(Utf8ToCp1250("a\x80\x80" "b\xC5"), "a?b?");                  // a stray and a cut character
+}
+
 } // namespace
