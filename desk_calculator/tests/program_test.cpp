@@ -3,20 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "external_program.h"
-
-extern char** environ;
 
 namespace {
 
@@ -84,28 +74,9 @@ TEST(DeskCalculatorProgram, ErrorBoxIsCaptionedWithTheProgramName) {
 }
 
 TEST(DeskCalculatorProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero) {
-    std::string errors = testing::TempDir() + "no-display-" + std::to_string(getpid());
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char path[] = DESK_CALCULATOR, display[] = "DISPLAY=:4999";
-    char* argv[] = {path, nullptr};
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
-    env.push_back(display);
-    env.push_back(nullptr);
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, path, &files, nullptr, argv, env.data()), 0);
-    posix_spawn_file_actions_destroy(&files);
-    int status = -1;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(errors);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "desk_calculator: Cannot open the X display :4999.\n");
-    std::remove(errors.c_str());
+    EndWithoutDisplay end = RunWithoutDisplay(DESK_CALCULATOR);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.errors, "desk_calculator: Cannot open the X display :4999.\n");
 }
 
 }  // namespace

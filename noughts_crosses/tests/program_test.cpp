@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bitmap.h"
@@ -105,14 +100,9 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed) {
 }
 
 TEST(NoughtsCrossesProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero) {
-    const std::string errors = testing::TempDir() + "noughts_crosses-no-display-" + std::to_string(getpid());
-    const int status = std::system(("DISPLAY=:4999 " NOUGHTS_CROSSES " 2>" + errors).c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::ifstream in(errors);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
-              "noughts_crosses: Cannot open the X display :4999.\n");
-    std::remove(errors.c_str());
+    EndWithoutDisplay end = RunWithoutDisplay(NOUGHTS_CROSSES);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.errors, "noughts_crosses: Cannot open the X display :4999.\n");
 }
 
 }  // namespace

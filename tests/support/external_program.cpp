@@ -1,10 +1,16 @@
 #include "external_program.h"
 
-#include <X11/Xutil.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 extern char** environ;
@@ -19,13 +25,39 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
     }
 }
 
-void RunXdotool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    std::vector<char*> argv;
-    for (std::string& word : arguments) argv.push_back(word.data());
-    argv.push_back(nullptr);
+// The exit status of a process that has ended, or 128 + its signal.
+static int StatusOf(int waited) {
+    return WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited);
+}
+
+EndWithoutDisplay RunWithoutDisplay(const std::string& path) {
+    std::string errors = (std::filesystem::temp_directory_path() / "no-display-XXXXXX").string();
+    int fd = mkstemp(errors.data());
+    if (fd < 0) return {};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, fd, 2);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
+    char display[] = "DISPLAY=:4999";
+    env.push_back(display);
+    env.push_back(nullptr);
+    std::string file = path;
+    char* argv[] = {file.data(), nullptr};
+    EndWithoutDisplay end;
     pid_t pid;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) == 0) waitpid(pid, nullptr, 0);
+    if (posix_spawn(&pid, file.c_str(), &files, nullptr, argv, env.data()) == 0) {
+        int waited = 0;
+        waitpid(pid, &waited, 0);
+        end.status = StatusOf(waited);
+    }
+    posix_spawn_file_actions_destroy(&files);
+    close(fd);
+    std::ifstream in(errors);
+    end.errors.assign(std::istreambuf_iterator<char>(in), {});
+    std::remove(errors.c_str());
+    return end;
 }
 
 ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr)) {
@@ -44,21 +76,7 @@ ExternalProgram::~ExternalProgram() {
 
 Window ExternalProgram::FindWindow(const std::string& title) {
     for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-        Window root, parent, *children = nullptr;
-        unsigned count = 0;
-        XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-        Window found = 0;
-        for (unsigned i = 0; i < count && !found; ++i) {
-            char* name = nullptr;
-            XWindowAttributes a;
-            if (XFetchName(display_, children[i], &name) && name) {
-                if (title == name && XGetWindowAttributes(display_, children[i], &a) && a.map_state == IsViewable)
-                    found = children[i];
-                XFree(name);
-            }
-        }
-        if (children) XFree(children);
-        if (found) return found;
+        if (Window found = FindMappedWindow(display_, title)) return found;
         std::this_thread::sleep_for(20ms);
     }
     return 0;
@@ -98,25 +116,11 @@ void ExternalProgram::Key(Window window, const std::string& key) {
 }
 
 void ExternalProgram::SendCloseRequest(Window window) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    XSendEvent(display_, window, False, NoEventMask, &e);
-    XFlush(display_);
+    ::SendCloseRequest(display_, window);
 }
 
 std::vector<unsigned long> ExternalProgram::Colours(Window window, int x, int y, int w, int h) {
-    XSync(display_, False);
-    XImage* image = XGetImage(display_, window, x, y, w, h, AllPlanes, ZPixmap);
-    if (!image) return {};
-    std::vector<unsigned long> colours;
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) colours.push_back(XGetPixel(image, i, j) & 0xFFFFFF);
-    XDestroyImage(image);
-    return colours;
+    return WindowColours(display_, window, x, y, w, h);
 }
 
 std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within) {
@@ -124,8 +128,7 @@ std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within)
         int status;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             exited_ = true;
-            if (WIFEXITED(status)) return WEXITSTATUS(status);
-            return 128 + WTERMSIG(status);
+            return StatusOf(status);
         }
         if (std::chrono::steady_clock::now() > end) return std::nullopt;
         std::this_thread::sleep_for(20ms);

@@ -2,7 +2,6 @@
 // and watched and driven from outside through the X server and xdotool.
 #pragma once
 
-#include <X11/Xlib.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -11,13 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "x_requests.h"
+
 // Whether the condition comes to hold within the time, tried every 20 ms:
 // a program draws in its own time after a click or when first shown.
 bool Eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds within = std::chrono::milliseconds(5000));
 
-// Runs xdotool with these arguments and waits for it.
-void RunXdotool(std::vector<std::string> arguments);
+// How a program ended that was started on a display that does not exist:
+// its exit status (as ExitStatus gives it) and what it wrote on its error output.
+struct EndWithoutDisplay {
+    int status = -1;
+    std::string errors;
+};
+EndWithoutDisplay RunWithoutDisplay(const std::string& path);
 
 class ExternalProgram {
 public:

@@ -7,17 +7,11 @@
 #include <X11/extensions/Xfixes.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <sstream>
-#include <thread>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "vcl_dialogs.h"
-
-extern char** environ;
+#include "x_requests.h"
 
 bool PumpUntil(const std::function<bool()>& done, double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -46,16 +40,10 @@ bool WaitMapped(Fl_Window* window) {
 }
 
 void Xdo(const std::string& arguments) {
-    std::vector<std::string> words{"xdotool"};
+    std::vector<std::string> words;
     std::istringstream in(arguments);
     for (std::string w; in >> w;) words.push_back(w);
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return;
-    int status;
-    waitpid(pid, &status, 0);
+    RunXdotool(words);
 }
 
 std::string XidOf(Fl_Window* window) {
@@ -81,14 +69,7 @@ void Keys(Fl_Window* window, const std::string& keys) {
 }
 
 void SendCloseRequest(Fl_Window* window) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = fl_xid(window);
-    e.xclient.message_type = XInternAtom(fl_display, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(fl_display, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(fl_display, fl_xid(window), False, NoEventMask, &e);
+    SendCloseRequest(fl_display, fl_xid(window));
     Settle();
 }
 
@@ -179,11 +160,8 @@ std::vector<long> WindowIcon(Fl_Window* window) {
 
 unsigned long PixelAt(Fl_Window* window, int x, int y) {
     Settle();
-    XImage* image = XGetImage(fl_display, fl_xid(window), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return ~0ul;
-    unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
-    XDestroyImage(image);
-    return pixel;
+    std::vector<unsigned long> pixel = WindowColours(fl_display, fl_xid(window), x, y, 1, 1);
+    return pixel.empty() ? ~0ul : pixel[0];
 }
 
 void PointTo(Fl_Window* window, int x, int y) {

@@ -3,13 +3,10 @@
 // more than one program the runs take turns, so that a change in the
 // machine's load falls on all of them alike.
 // Usage: startup <runs> <window title> <program>...     (on a display of its own)
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,39 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "x_requests.h"
+
 extern char** environ;
 
 namespace {
-
-Window FindMapped(Display* display, const char* title) {
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        XWindowAttributes a;
-        if (XFetchName(display, children[i], &name) && name) {
-            if (std::strcmp(name, title) == 0 && XGetWindowAttributes(display, children[i], &a) &&
-                a.map_state == IsViewable)
-                found = children[i];
-            XFree(name);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-void Close(Display* display, Window window) {
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = window;
-    e.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, window, False, NoEventMask, &e);
-    XFlush(display);
-}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -82,10 +51,10 @@ int main(int argc, char** argv) {
         pid_t pid;
         if (posix_spawn(&pid, time, nullptr, nullptr, args, environ) != 0) return 1;
         Window window = 0;
-        while (!(window = FindMapped(display, title))) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        while (!(window = FindMappedWindow(display, title))) std::this_thread::sleep_for(std::chrono::microseconds(200));
         times[which].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        Close(display, window);
+        SendCloseRequest(display, window);
         waitpid(pid, nullptr, 0);
         if (FILE* in = std::fopen(rssFile.c_str(), "r")) {
             double kb = 0;
