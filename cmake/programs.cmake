@@ -5,6 +5,9 @@ if(SANITIZE)
   target_compile_options(project_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+  # Every executable carries the leak suppressions, whoever runs it.
+  target_sources(project_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp>)
 endif()
 
 # add_program(<name> <sources>...): one program, built to bin/<name>.
