@@ -17,6 +17,7 @@
 #include "Unit1.h"
 #include "bitmap.h"
 #include "gra.h"
+#include "plain_bitmap.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
 
@@ -26,28 +27,6 @@ namespace {
 
 // Colours of the plain pictures the tests write (0xRRGGBB).
 constexpr unsigned long Empty = 0xF0E0C0, Nought = 0x2040F0, Cross = 0xE02020, Green = 0x20C040;
-
-// Writes a 24-bit bitmap file of one colour.
-void WritePicture(const fs::path& path, int w, int h, unsigned long colour) {
-    const int row = (w * 3 + 3) / 4 * 4;
-    std::string file(static_cast<size_t>(54 + row * h), '\0');
-    auto put = [&](int at, unsigned long value, int bytes) {
-        for (int i = 0; i < bytes; ++i) file[static_cast<size_t>(at + i)] = static_cast<char>(value >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put(2, file.size(), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<unsigned long>(w), 4);
-    put(22, static_cast<unsigned long>(h), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    put(34, static_cast<unsigned long>(row * h), 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) put(54 + y * row + x * 3, colour, 3);  // blue, green, red
-    std::ofstream(path, std::ios::binary).write(file.data(), static_cast<std::streamsize>(file.size()));
-}
 
 TImage* Cell(int k) {
     TImage* const cells[] = {Form1->pole1, Form1->pole2, Form1->pole3, Form1->pole4, Form1->pole5,
@@ -106,11 +85,11 @@ protected:
     // The pictures as plain colours, so that every pixel tells which one it is.
     static void PlainPictures() {
         fs::create_directories("img");
-        WritePicture("img/nic.bmp", 100, 100, Empty);
-        WritePicture("img/o.bmp", 100, 100, Nought);
-        WritePicture("img/x.bmp", 100, 100, Cross);
-        WritePicture("img/osmall.bmp", 30, 30, Nought);
-        WritePicture("img/xsmall.bmp", 30, 30, Cross);
+        WritePlainBitmap("img/nic.bmp", 100, 100, Empty);
+        WritePlainBitmap("img/o.bmp", 100, 100, Nought);
+        WritePlainBitmap("img/x.bmp", 100, 100, Cross);
+        WritePlainBitmap("img/osmall.bmp", 30, 30, Nought);
+        WritePlainBitmap("img/xsmall.bmp", 30, 30, Cross);
     }
 
     // Start-up as the program does it; the boxes it opens are recorded.
@@ -441,7 +420,7 @@ TEST_F(GameWindow, APictureReplacedOnDiskChangesLaterMovesOnly) {
     PlainPictures();
     Start();
     Play({1, 2});
-    WritePicture("img/x.bmp", 100, 100, Green);
+    WritePlainBitmap("img/x.bmp", 100, 100, Green);
     Play({3, 5});
     EXPECT_EQ(CentreOf(Form1->pole2), Cross);
     EXPECT_EQ(CentreOf(Form1->pole5), Green);
@@ -459,7 +438,7 @@ TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut) {
     } pictures[] = {{1, 40000, 4}, {2, 4, 40000}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.cell);
-        WritePicture("img/o.bmp", p.w, p.h, Nought);
+        WritePlainBitmap("img/o.bmp", p.w, p.h, Nought);
         Play({p.cell});
         ASSERT_EQ(State(p.cell), 'o');
         Fl_Widget* cell = Cell(p.cell)->Widget();

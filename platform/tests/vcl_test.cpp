@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "bitmap.h"
+#include "plain_bitmap.h"
 #include "vcl.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
@@ -58,35 +59,10 @@ const TFormResource<TTestForm> FormResource({
         },
 });
 
-// A 24-bit bitmap file of one colour.
+// A 24-bit bitmap file of one colour, in the test's temporary folder.
 std::string WriteBitmap(const std::string& name, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-    int row = (w * 3 + 3) / 4 * 4;
-    int size = 54 + row * h;
-    std::string file(static_cast<size_t>(size), '\0');
-    auto put = [&](int at, unsigned value, int bytes) {
-        for (int i = 0; i < bytes; ++i) file[static_cast<size_t>(at + i)] = static_cast<char>(value >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put(2, static_cast<unsigned>(size), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<unsigned>(w), 4);
-    put(22, static_cast<unsigned>(h), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    put(34, static_cast<unsigned>(row * h), 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            size_t at = static_cast<size_t>(54 + y * row + x * 3);
-            file[at] = static_cast<char>(b);
-            file[at + 1] = static_cast<char>(g);
-            file[at + 2] = static_cast<char>(r);
-        }
     std::string path = testing::TempDir() + name + std::to_string(getpid()) + ".bmp";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(file.data(), 1, file.size(), f);
-    std::fclose(f);
+    WritePlainBitmap(path, w, h, (static_cast<unsigned long>(r) << 16) | (g << 8) | b);
     return path;
 }
 
