@@ -7,7 +7,7 @@
 
 TForm1* Form1;
 
-static const TFormResource<TForm1> Form1Resource({
+const TFormDescription TForm1::Description = {
     .Window = {.Caption = "Kalkulator",
                .ClientWidth = 324,
                .ClientHeight = 256,
@@ -55,7 +55,7 @@ static const TFormResource<TForm1> Form1Resource({
         {&TForm1::wylaczbnt,    "wylaczbnt",    "OFF", 168, 16, 75, 25, 19, &TForm1::wylaczbntClick},
     },
     // clang-format on
-});
+};
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 

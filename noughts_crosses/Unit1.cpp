@@ -7,7 +7,7 @@
 
 TForm1* Form1;
 
-static const TFormResource<TForm1> Form1Resource({
+const TFormDescription TForm1::Description = {
     .Window = {.Caption = "Tic Tac Toe v1.0",
                .Left = 971,
                .Top = 249,
@@ -37,7 +37,7 @@ static const TFormResource<TForm1> Form1Resource({
         {&TForm1::Button1, "Button1", "Od nowa",      344, 160, 177,  73,  0, &TForm1::FormCreate, crHandPoint, true, {"MS Sans Serif", -32}},
     },
     // clang-format on
-});
+};
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 
