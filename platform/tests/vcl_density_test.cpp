@@ -7,7 +7,9 @@
 #include <X11/Xlib.h>
 
 #include <cstring>
+#include <vector>
 
+#include "design_density.h"
 #include "vcl.h"
 #include "window_driver.h"
 
@@ -41,7 +43,12 @@ TEST(LayerDensity, TheXftDpiResourceWins) {
     EXPECT_EQ(ScreenPixelsPerInch(), 144);
     EXPECT_EQ(Small->Key->Widget()->labelsize(), 17);  // 11 * 144 / 96, rounded
     EXPECT_GT(Small->Window()->w(), 130 * 3 / 2 - 10) << "the geometry grows about as much";
-    EXPECT_EQ(Small->Key->Widget()->x(), Small->Scale(13));
+    const DesignDensity design(144);
+    Fl_Widget* key = Small->Key->Widget();
+    EXPECT_EQ(std::vector<int>({Small->Window()->w(), Small->Window()->h()}),
+              std::vector<int>({design(130), design(65)}));
+    EXPECT_EQ(std::vector<int>({key->x(), key->y(), key->w(), key->h()}),
+              std::vector<int>({design(13), design(26), design(65), design(26)}));
     delete Small;
     XCloseDisplay(desktop);
 }
