@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "design_density.h"
 #include "gra.h"
 #include "plain_bitmap.h"
+#include "two_colour_bitmap.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
 #include "x_requests.h"
@@ -132,17 +132,7 @@ TEST_F(GameDensity, EveryCellAndTheIndicatorAreCoveredEdgeToEdgeWithTheHigherCel
 
 TEST_F(GameDensity, APictureLargerThanItsBoxIsCutNotShrunk) {
     // 60 by 60: the top-left 30 by 30 in one colour, the rest in another.
-    WritePlainBitmap("img/large.bmp", 60, 60, Outside);
-    {
-        std::fstream file("img/large.bmp", std::ios::in | std::ios::out | std::ios::binary);
-        const int row = 60 * 3;  // rows are stored bottom-up
-        for (int y = 30; y < 60; ++y)
-            for (int x = 0; x < 30; ++x) {
-                file.seekp(54 + y * row + x * 3);
-                const char pixel[3] = {0, 0, static_cast<char>(0xFF)};  // blue, green, red
-                file.write(pixel, 3);
-            }
-    }
+    WriteTwoColourBitmap("img/large.bmp", 60, 60, Outside, 30, 30, 0xFF0000);
     Form1->tura->Picture->LoadFromFile("img/large.bmp");
     const Rect indicator = Scaled(528, 64, 30, 30);
     const std::vector<unsigned long> shown = Colours(indicator);
