@@ -96,7 +96,7 @@ protected:
         return WindowColours(fl_display, fl_xid(Form1->Window()), r.x, r.y, r.w, r.h);
     }
 
-    DesignDensity scale_{96};
+    DesignDensity scale_;  // at the screen's density once the display is open
     fs::path start_, folder_;
 };
 

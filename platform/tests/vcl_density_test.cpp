@@ -36,45 +36,45 @@ const TFormDescription TSmallForm::Description = {
                  {&TSmallForm::Picture1, "Picture1", "", 84, 4, 40, 40}},
 };
 
-// Sets the resource as a desktop does, before the layer opens the display.
-Display* DesktopAt144() {
-    Display* desktop = XOpenDisplay(nullptr);
-    if (!desktop) return nullptr;
-    const char resources[] = "Xft.dpi:\t144\n";
-    XChangeProperty(desktop, DefaultRootWindow(desktop), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(resources), static_cast<int>(std::strlen(resources)));
-    XSync(desktop, False);
-    return desktop;
-}
+// Each test sets the resource as a desktop does, before the layer opens the
+// display, then opens the small form.
+class LayerDensity : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop_ = XOpenDisplay(nullptr);
+        ASSERT_NE(desktop_, nullptr);
+        const char resources[] = "Xft.dpi:\t144\n";
+        XChangeProperty(desktop_, DefaultRootWindow(desktop_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(resources), static_cast<int>(std::strlen(resources)));
+        XSync(desktop_, False);
+        Application->CreateForm(&Small);
+        Small->Show();
+        ASSERT_TRUE(WaitMapped(Small->Window()));
+        design = DesignDensity(144);
+    }
+    void TearDown() override {
+        delete Small;
+        if (desktop_) XCloseDisplay(desktop_);
+    }
 
-TEST(LayerDensity, TheXftDpiResourceWins) {
-    Display* desktop = DesktopAt144();
-    ASSERT_NE(desktop, nullptr);
-    Application->CreateForm(&Small);
-    Small->Show();
-    ASSERT_TRUE(WaitMapped(Small->Window()));
+    DesignDensity design;  // at 144 once the display is open
+    Display* desktop_ = nullptr;
+};
+
+TEST_F(LayerDensity, TheXftDpiResourceWins) {
     EXPECT_EQ(ScreenPixelsPerInch(), 144);
     EXPECT_EQ(Small->Key->Widget()->labelsize(), 17);  // 11 * 144 / 96, rounded
     EXPECT_GT(Small->Window()->w(), 130 * 3 / 2 - 10) << "the geometry grows about as much";
-    const DesignDensity design(144);
     Fl_Widget* key = Small->Key->Widget();
     EXPECT_EQ(std::vector<int>({Small->Window()->w(), Small->Window()->h()}),
               std::vector<int>({design(130), design(65)}));
     EXPECT_EQ(std::vector<int>({key->x(), key->y(), key->w(), key->h()}),
               std::vector<int>({design(13), design(26), design(65), design(26)}));
-    delete Small;
-    XCloseDisplay(desktop);
 }
 
 // At 144 pixels per inch the factor is not whole: the picture is scaled
 // smoothly to its design size on this screen, from its top-left corner.
-TEST(LayerDensity, APictureIsScaledSmoothlyByTheFormsFactor) {
-    Display* desktop = DesktopAt144();
-    ASSERT_NE(desktop, nullptr);
-    Application->CreateForm(&Small);
-    Small->Show();
-    ASSERT_TRUE(WaitMapped(Small->Window()));
-    const DesignDensity design(144);
+TEST_F(LayerDensity, APictureIsScaledSmoothlyByTheFormsFactor) {
     ASSERT_NE(design.textHeight % 13, 0) << "a factor that is not whole";
 
     // 40 by 40: the left half black, the right half white.
@@ -91,8 +91,6 @@ TEST(LayerDensity, APictureIsScaledSmoothlyByTheFormsFactor) {
     for (int x = left; x < left + size; ++x) row.push_back(PixelAt(Small->Window(), x, middle));
     EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](unsigned long c) { return c != 0 && c != 0xFFFFFF; }))
         << "grey steps where the halves meet";
-    delete Small;
-    XCloseDisplay(desktop);
 }
 
 }  // namespace

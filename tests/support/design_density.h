@@ -13,6 +13,7 @@ struct DesignDensity {
     int fontSize = 11;    // the window's font, in pixels
     int textHeight = 13;  // that font's text height
 
+    DesignDensity() = default;  // the design density itself, measuring nothing
     explicit DesignDensity(int ppi) : pixelsPerInch(ppi) {
         fontSize = Font(11);
         fl_font(FL_HELVETICA, 11);
