@@ -293,10 +293,10 @@ public:
     int Scale(int designPixels) const;
     int FontSize(const TFontDesc& font) const;
 
+private:
+    friend class TApplication;
     // Builds the window, its controls and its menu from a description.
     void Load(const TFormDescription& description);
-
-private:
     void MakeWindow(const TFormSettings& settings);
     void SetTabOrder();
     vcl_internal::FormWindow* window_ = nullptr;
