@@ -1,8 +1,11 @@
 // The windowing part of the layer: the application object, forms built from a
-// form description, the controls, the pop-up menu and the message boxes, on FLTK.
-// Every text handed in or read back is 8-bit Windows-1250 text (AnsiString).
+// form description, the controls, the pictures, the pop-up menu and the message
+// boxes, on FLTK. Every size in a form description, a picture's pixels too, is
+// in design pixels, scaled to the screen's density. Every text handed in or
+// read back is 8-bit Windows-1250 text (AnsiString).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
