@@ -187,6 +187,9 @@ TEST(FloatToStr, RoundsToEighteenDigitsBeforeFifteen)
     EXPECT_EQ(FloatToStr(-9.999999999999994999e-30L), "-1E-29");
     // Without the 9s behind the 4 the digit is cut.
     EXPECT_EQ(FloatToStr(1.0000000000000049L), "1");
+    // Eighteen digits, not seventeen: at 17 the 496 would become 50 and round up.
+    EXPECT_EQ(FloatToStr(1.00000000000000496L), "1");
+    EXPECT_EQ(FloatToStr(-4.99999999999999496e-7L), "-4,99999999999999E-7");
 }
 
 TEST(FloatToStr, UsesTheLocaleSeparator)
