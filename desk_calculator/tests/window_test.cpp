@@ -9,6 +9,7 @@
 
 #include "Unit1.h"
 #include "silnik.h"
+#include "start_values.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
 
@@ -17,9 +18,7 @@ namespace {
 class CalculatorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        liczba1 = liczba2 = 0;
-        znak = 0;
-        jest_przecinek = wlaczony = false;
+        WartosciStartowe();
         Application->CreateForm(&Form1);
         Form1->Show();
         ASSERT_TRUE(WaitMapped(Form1->Window()));

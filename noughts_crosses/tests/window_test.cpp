@@ -18,6 +18,7 @@
 #include "bitmap.h"
 #include "gra.h"
 #include "plain_bitmap.h"
+#include "start_values.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
 
@@ -34,16 +35,10 @@ TImage* Cell(int k) {
     return cells[k - 1];
 }
 
-char State(int k) {
-    const char* const states[] = {&stan_pola1, &stan_pola2, &stan_pola3, &stan_pola4, &stan_pola5,
-                                  &stan_pola6, &stan_pola7, &stan_pola8, &stan_pola9};
-    return *states[k - 1];
-}
-
 // The board as a text of nine states, '0' for the code 0, and who moves next.
 std::string Board() {
     std::string board;
-    for (int k = 1; k <= 9; ++k) board += State(k) ? State(k) : '0';
+    for (int k = 1; k <= 9; ++k) board += stan_pola(k) ? stan_pola(k) : '0';
     return board + " " + (gracz ? gracz : '0');
 }
 
@@ -70,8 +65,7 @@ protected:
         folder_ = pattern;
         fs::copy(IMG_DIR, folder_ / "img");
         fs::current_path(folder_);
-        stan_pola1 = stan_pola2 = stan_pola3 = stan_pola4 = stan_pola5 = 0;
-        stan_pola6 = stan_pola7 = stan_pola8 = stan_pola9 = gracz = 0;
+        WartosciStartowe();
         boxes.clear();
         whileOpen = nullptr;
     }
@@ -440,7 +434,7 @@ TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut) {
         SCOPED_TRACE(p.cell);
         WritePlainBitmap("img/o.bmp", p.w, p.h, Nought);
         Play({p.cell});
-        ASSERT_EQ(State(p.cell), 'o');
+        ASSERT_EQ(stan_pola(p.cell), 'o');
         Fl_Widget* cell = Cell(p.cell)->Widget();
         EXPECT_EQ(PixelAt(Window(), cell->x() + 2, cell->y() + 2), Nought);
         EXPECT_EQ(PixelAt(Window(), cell->x() + 90, cell->y() + 2), p.w > 4 ? Nought : 0xF0F0F0u);
