@@ -40,8 +40,16 @@ TEST(LayerDensity, TheXftDpiResourceWins) {
     ASSERT_TRUE(WaitMapped(Small->Window()));
     EXPECT_EQ(ScreenPixelsPerInch(), 144);
     EXPECT_EQ(Small->Key->Widget()->labelsize(), 17);  // 11 * 144 / 96, rounded
-    EXPECT_GT(Small->Window()->w(), 130 * 3 / 2 - 10) << "the geometry grows about as much";
-    EXPECT_EQ(Small->Key->Widget()->x(), Small->Scale(13));
+    // The geometry grows by the new font's text height over 13: a font 17/11
+    // the design's is 19.5 to 20.1 pixels high for 13 at design, so 19, 20 or
+    // 21 once measured in whole pixels. Every number of this form is a
+    // multiple of 13, so each scales exactly.
+    const int textHeight = Small->Window()->w() / 10;
+    EXPECT_TRUE(textHeight >= 19 && textHeight <= 21) << "a width of " << Small->Window()->w();
+    auto scale = [textHeight](int design) { return design / 13 * textHeight; };
+    EXPECT_EQ(Small->Window()->w(), scale(130));
+    EXPECT_EQ(Small->Window()->h(), scale(65));
+    EXPECT_EQ(LayoutDifferences({{Small->Key, 13, 26, 65, 26, "OK"}}, scale), "");
     delete Small;
     XCloseDisplay(desktop);
 }
