@@ -12,13 +12,16 @@ char stan_pola8;
 char stan_pola9;
 char gracz;
 
-// The nine cells by number, so that cell k is *pola[k]; index 0 is unused.
-static char* const pola[10] = {
-    nullptr,
-    &stan_pola1, &stan_pola2, &stan_pola3,
-    &stan_pola4, &stan_pola5, &stan_pola6,
-    &stan_pola7, &stan_pola8, &stan_pola9,
-};
+char& stan_pola(int pole)
+{
+    static char* const pola[10] = {
+        nullptr,  // there is no cell 0
+        &stan_pola1, &stan_pola2, &stan_pola3,
+        &stan_pola4, &stan_pola5, &stan_pola6,
+        &stan_pola7, &stan_pola8, &stan_pola9,
+    };
+    return *pola[pole];
+}
 
 // The eight lines of three, in the order they are tested.
 static const int linie[8][3] = {
@@ -35,7 +38,7 @@ void nowa_gra()
     pokaz_ture(obraz_osmall);
 
     for (int k = 1; k <= 9; k++)
-        *pola[k] = 'n';
+        stan_pola(k) = 'n';
     gracz = 'o';
 
     for (int k = 1; k <= 9; k++)
@@ -46,17 +49,17 @@ void ruch(int pole)
 {
     if (pole < 1 || pole > 9)
         return;  // there is no such cell
-    if (*pola[pole] != 'n')
+    if (stan_pola(pole) != 'n')
         return;  // the cell is taken, or the game has not been reset yet
 
     if (gracz == 'o') {
         pokaz_pole(pole, obraz_o);
-        *pola[pole] = 'o';
+        stan_pola(pole) = 'o';
         gracz = 'x';
         pokaz_ture(obraz_xsmall);
     } else {
         pokaz_pole(pole, obraz_x);
-        *pola[pole] = 'x';
+        stan_pola(pole) = 'x';
         gracz = 'o';
         pokaz_ture(obraz_osmall);
     }
@@ -68,9 +71,9 @@ void ruch(int pole)
 void sprawdz_wygrana()
 {
     for (const auto& linia : linie) {
-        char a = *pola[linia[0]];
-        char b = *pola[linia[1]];
-        char c = *pola[linia[2]];
+        char a = stan_pola(linia[0]);
+        char b = stan_pola(linia[1]);
+        char c = stan_pola(linia[2]);
         if (a != 'n' && a == b && b == c) {
             // gracz has already passed to the other side, so 'x' means nought has just won.
             if (gracz == 'x')

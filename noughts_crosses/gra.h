@@ -15,6 +15,9 @@ extern char stan_pola8;  // bottom middle cell
 extern char stan_pola9;  // bottom right cell
 extern char gracz;       // who moves next: 'o' or 'x'
 
+// The value of cell 1 to 9 by its number: stan_pola(5) is stan_pola5.
+char& stan_pola(int pole);
+
 // The pictures a cell or the turn indicator can show.
 enum obraz { obraz_nic, obraz_o, obraz_x, obraz_osmall, obraz_xsmall };
 

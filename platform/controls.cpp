@@ -21,6 +21,9 @@ int PushButton::handle(int event) {
         do_callback();
         return 1;
     }
+    // A release away from the button presses nothing, whether or not a move
+    // out of it was reported first.
+    if (event == FL_RELEASE && !Fl::event_inside(this)) Fl_Button::handle(FL_DRAG);
     return Fl_Button::handle(event);
 }
 

@@ -25,13 +25,19 @@ void PictureBox::draw() {
     fl_draw_image(image->array, x(), y(), std::min(w(), image->w()), std::min(h(), image->h()), 3, image->w() * 3);
 }
 
+// A click is the left button pressed on the box and released over it; a
+// release that follows a press elsewhere, or of another button, is none.
 int PictureBox::handle(int event) {
     switch (event) {
     case FL_PUSH:
+        pressed_ = Fl::event_button() == FL_LEFT_MOUSE;
         return 1;
-    case FL_RELEASE:
-        if (Fl::event_inside(this)) do_callback();
+    case FL_RELEASE: {
+        bool click = pressed_ && Fl::event_button() == FL_LEFT_MOUSE && Fl::event_inside(this);
+        pressed_ = false;
+        if (click) do_callback();
         return 1;
+    }
     default:
         return 0;
     }

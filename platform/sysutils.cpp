@@ -209,32 +209,67 @@ std::string Cp1250ToUtf8(const AnsiString& text)
     return utf8;
 }
 
+namespace {
+
+// The code page's byte for a code point, or "?" where it has none.
+char ToCp1250(char32_t code)
+{
+    if (code < 0x80)
+        return char(code);
+    for (int i = 0; i < 128; ++i)
+        if (kCp1250High[i] != 0 && kCp1250High[i] == code)
+            return char(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
 AnsiString Utf8ToCp1250(const std::string& text)
 {
+    // Reads the well-formed sequences of UTF-8 only. A bad sequence is the
+    // longest start of one that could still be completed (one byte at least);
+    // it gives one "?", and the byte that broke it starts afresh.
     AnsiString out;
     size_t at = 0;
     while (at < text.size()) {
         unsigned char lead = text[at++];
-        // The length of the sequence and its first bits; 0 for a stray byte.
-        int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-        char32_t code = more == 0 ? lead : more > 0 ? lead & (0x3F >> more) : 0;
-        for (; more > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; --more)
-            code = (code << 6) | (text[at++] & 0x3F);
-        if (more != 0) {
-            out += '?';
-            while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-                ++at;  // the rest of a broken character
+        if (lead < 0x80) {
+            out += char(lead);
             continue;
         }
-        if (code < 0x80) {
-            out += char(code);
+        // How many bytes follow the lead, and the range allowed for the first
+        // of them: that range is what rules out overlong forms (E0, F0),
+        // surrogates (ED) and code points beyond U+10FFFF (F4).
+        int more = 0;
+        char32_t code = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            code = lead & 0x0F;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            code = lead & 0x07;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            out += '?'; // a stray continuation byte, or a byte no character starts with
             continue;
         }
-        char byte = '?';
-        for (int i = 0; i < 128; ++i)
-            if (kCp1250High[i] != 0 && kCp1250High[i] == code)
-                byte = char(0x80 + i);
-        out += byte;
+        for (; more > 0 && at < text.size(); --more) {
+            unsigned char next = text[at];
+            if (next < low || next > high)
+                break;
+            code = (code << 6) | (next & 0x3F);
+            ++at;
+            low = 0x80;
+            high = 0xBF;
+        }
+        out += more == 0 ? ToCp1250(code) : '?';
     }
     return out;
 }

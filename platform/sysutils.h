@@ -43,6 +43,8 @@ Extended StrToFloat(const AnsiString& text);
 AnsiString FloatToStr(Extended value);
 
 // Windows-1250 text as UTF-8, for the toolkit, and back: a character the
-// code page lacks, or a byte that is not UTF-8, comes back as "?".
+// code page lacks comes back as "?", and so does each bad sequence of a text
+// that is not UTF-8 (an overlong form, a surrogate, a code point beyond
+// U+10FFFF, a stray continuation byte, a cut character), one "?" for each.
 std::string Cp1250ToUtf8(const AnsiString& text);
 AnsiString Utf8ToCp1250(const std::string& text);

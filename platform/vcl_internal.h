@@ -89,6 +89,9 @@ public:
 
     void draw() override;
     int handle(int event) override;
+
+private:
+    bool pressed_ = false;  // the left button went down on this box and is still down
 };
 
 // --- the window of a form (forms.cpp) ---

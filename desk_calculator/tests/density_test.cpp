@@ -1,10 +1,13 @@
-// The calculator's window on a screen of 120 pixels per inch: the font grows
-// with the density, the geometry with the font's text height (13 at design).
+// The calculator's window on a screen of 120 pixels per inch. The font grows
+// with the density: 11 design pixels become 14 (11 * 120 / 96 = 13.75). The
+// geometry grows with the font's text height over the design's 13: a font
+// 14/11 the design's size is about 16.5 pixels high, so 16 or 17 whatever the
+// face's exact metrics, and every position and size is the design's times
+// that height over 13, to the nearest pixel.
 #include <gtest/gtest.h>  // before the toolkit, whose X headers define None
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
-#include <FL/fl_draw.H>
 
 #include <vector>
 
@@ -23,28 +26,21 @@ TEST(CalculatorDensity, FontAndGeometryFollowTheScreen) {
     ASSERT_TRUE(WaitMapped(Form1->Window()));
     ASSERT_EQ(ScreenPixelsPerInch(), 120);
 
-    const int fontSize = 14;  // 11 pixels at 96 per inch, times 120 / 96, rounded
-    fl_font(FL_HELVETICA, 11);
-    int designHeight = fl_height();
-    fl_font(FL_HELVETICA, fontSize);
-    int textHeight = (13 * fl_height() + designHeight / 2) / designHeight;
-    ASSERT_GT(textHeight, 13);
-
+    // The one text height the whole window is scaled by, told by its width.
     Fl_Window* w = Form1->Window();
-    EXPECT_EQ(std::vector<int>({w->w(), w->h()}), std::vector<int>({Scaled(324, textHeight), Scaled(256, textHeight)}));
-    struct {
-        TControl* control;
-        int x, y, w, h;
-    } const controls[] = {{Form1->wynik, 16, 48, 273, 21}, {Form1->rowna, 248, 208, 65, 33},
-                          {Form1->wlaczBNT, 80, 16, 75, 25}};
-    for (const auto& c : controls) {
-        Fl_Widget* widget = c.control->Widget();
-        EXPECT_EQ(std::vector<int>({widget->x(), widget->y(), widget->w(), widget->h()}),
-                  std::vector<int>({Scaled(c.x, textHeight), Scaled(c.y, textHeight), Scaled(c.w, textHeight),
-                                    Scaled(c.h, textHeight)}))
-            << c.control->Name;
-        EXPECT_EQ(widget->labelsize(), fontSize) << c.control->Name;
-    }
+    int textHeight = 0;
+    for (int candidate : {16, 17})
+        if (w->w() == Scaled(324, candidate)) textHeight = candidate;
+    ASSERT_NE(textHeight, 0) << "a width of " << w->w() << " is neither 324 * 16 / 13 nor 324 * 17 / 13";
+    EXPECT_EQ(w->h(), Scaled(256, textHeight));
+
+    TForm1& f = *Form1;
+    const std::vector<DesignedControl> controls = {
+        {f.wynik, 16, 48, 273, 21},  {f.siedem, 8, 80, 75, 25},   {f.rowna, 248, 208, 65, 33},
+        {f.czysc, 8, 176, 73, 25},   {f.wlaczBNT, 80, 16, 75, 25}, {f.wylaczbnt, 168, 16, 75, 25},
+    };
+    EXPECT_EQ(LayoutDifferences(controls, [&](int design) { return Scaled(design, textHeight); }), "");
+    for (const DesignedControl& c : controls) EXPECT_EQ(c.control->Widget()->labelsize(), 14) << c.control->Name;
     delete Form1;
 }
 

@@ -80,8 +80,3 @@ TEST(DeskCalculatorProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

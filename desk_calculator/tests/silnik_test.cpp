@@ -1,5 +1,6 @@
 // The calculator's engine driven key by key against a fake window.
 #include "silnik.h"
+#include "start_values.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,7 @@ protected:
 
     static void Zeruj()
     {
-        liczba1 = 0;
-        liczba2 = 0;
-        znak = 0;
-        jest_przecinek = false;
-        wlaczony = false;
+        WartosciStartowe();
         wyswietlacz.clear();
         okienka.clear();
         zamkniecia = 0;

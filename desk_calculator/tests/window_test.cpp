@@ -9,6 +9,7 @@
 
 #include "Unit1.h"
 #include "silnik.h"
+#include "start_values.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
 
@@ -17,9 +18,7 @@ namespace {
 class CalculatorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        liczba1 = liczba2 = 0;
-        znak = 0;
-        jest_przecinek = wlaczony = false;
+        WartosciStartowe();
         Application->CreateForm(&Form1);
         Form1->Show();
         ASSERT_TRUE(WaitMapped(Form1->Window()));
@@ -36,13 +35,22 @@ protected:
     static AnsiString Display() { return Form1->wynik->Text; }
     static bool Open() { return Form1->Window()->shown(); }
 
-    // Opens the pop-up menu with a right click and picks its n-th line (from 1).
-    static void ChooseFromMenu(int line) {
-        std::string keys;
-        for (int i = 0; i < line; ++i) keys += "Down ";
-        WhenMenuOpens(keys + "Return");
-        ClickAt(Form1->Window(), 300, 240, 3);
-        Settle();
+    // Opens the pop-up menu with a right click and picks the line with this
+    // caption, moving down to it with the arrow key as a user would.
+    static void ChooseFromMenu(const std::string& caption) {
+        int line = 0;
+        for (const Fl_Menu_Item* m = Form1->PodMenu->MenuItems(); m->text; ++m) {
+            ++line;
+            if (m->text == caption) {
+                std::string keys;
+                for (int i = 0; i < line; ++i) keys += "Down ";
+                WhenMenuOpens(keys + "Return");
+                ClickAt(Form1->Window(), 300, 240, 3);
+                Settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu line \"" << caption << "\"";
     }
 };
 
@@ -52,23 +60,24 @@ TEST_F(CalculatorWindow, WindowIsLaidOutAsDesigned) {
     EXPECT_EQ(std::vector<int>({w->x(), w->y(), w->w(), w->h()}),
               std::vector<int>({(Fl::w() - 324) / 2, (Fl::h() - 256) / 2, 324, 256}))
         << "centred on the screen";
-    struct {
-        TControl* control;
-        int x, y, w, h;
-        const char* caption;
-    } const controls[] = {{Form1->wynik, 16, 48, 273, 21, nullptr},
-                          {Form1->dodawanie, 248, 176, 65, 25, "+"},
-                          {Form1->rowna, 248, 208, 65, 33, "="},
-                          {Form1->wylaczbnt, 168, 16, 75, 25, "OFF"}};
-    for (const auto& c : controls) {
-        Fl_Widget* widget = c.control->Widget();
-        EXPECT_EQ(std::vector<int>({widget->x(), widget->y(), widget->w(), widget->h()}),
-                  std::vector<int>({c.x, c.y, c.w, c.h}))
-            << c.control->Name;
-        if (c.caption) {
-            EXPECT_STREQ(widget->label(), c.caption);
-        }
-        EXPECT_EQ(widget->labelsize(), 11) << c.control->Name;
+    TForm1& f = *Form1;
+    const std::vector<DesignedControl> controls = {
+        {f.wynik, 16, 48, 273, 21, ""},         {f.siedem, 8, 80, 75, 25, "7"},
+        {f.dodawanie, 248, 176, 65, 25, "+"},   {f.cztery, 8, 112, 75, 25, "4"},
+        {f.osiem, 88, 80, 75, 25, "8"},         {f.jeden, 8, 144, 75, 25, "1"},
+        {f.trzy, 168, 144, 75, 25, "3"},        {f.szesc, 168, 112, 75, 25, "6"},
+        {f.dwa, 88, 144, 75, 25, "2"},          {f.zero, 88, 176, 75, 25, "0"},
+        {f.odejmowanie, 248, 144, 65, 25, "-"}, {f.mnozenie, 248, 112, 65, 25, "x"},
+        {f.dzielenie, 248, 80, 65, 25, ":"},    {f.piec, 88, 112, 75, 25, "5"},
+        {f.dziewiec, 168, 80, 75, 25, "9"},     {f.rowna, 248, 208, 65, 33, "="},
+        {f.czysc, 8, 176, 73, 25, "C"},         {f.przecinekBTN, 168, 176, 73, 25, ","},
+        {f.wlaczBNT, 80, 16, 75, 25, "ON"},     {f.wylaczbnt, 168, 16, 75, 25, "OFF"},
+    };
+    EXPECT_EQ(LayoutDifferences(controls), "");
+    ASSERT_EQ(w->children(), 20);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(w->child(i), controls[i].control->Widget()) << "created in this order: " << controls[i].control->Name;
+        EXPECT_EQ(controls[i].control->Widget()->labelsize(), 11) << controls[i].control->Name;
     }
     EXPECT_FALSE(Form1->wynik->Enabled);
     EXPECT_EQ(Form1->wynik->Widget()->label(), nullptr);
@@ -123,26 +132,24 @@ TEST_F(CalculatorWindow, MenuHasItsNineLinesWithTwoSeparators) {
 TEST_F(CalculatorWindow, EveryMenuItemReachesItsOperation) {
     TForm1& f = *Form1;
     Press({f.wlaczBNT, f.dwa});
-    // Lines are counted without the separators: Wyczysc, Wynik, Dodaj, Odejmij,
-    // "Pomnoz (*)", "Podziel (/)", Zamknij.
-    ChooseFromMenu(1);
+    ChooseFromMenu("Wyczysc");
     EXPECT_EQ(Display(), "");
 
     struct {
-        int line;
+        const char* line;
         char operation;
-    } const operations[] = {{3, '+'}, {4, '-'}, {5, '*'}, {6, '/'}};
+    } const operations[] = {{"Dodaj (+)", '+'}, {"Odejmij (-)", '-'}, {"Pomnoz (*)", '*'}, {"Podziel (/)", '/'}};
     for (auto [line, operation] : operations) {
         Press(f.osiem);
         ChooseFromMenu(line);
-        EXPECT_EQ(znak, operation) << "line " << line;
-        EXPECT_EQ(Display(), "") << "line " << line;
+        EXPECT_EQ(znak, operation) << line;
+        EXPECT_EQ(Display(), "") << line;
     }
     Press(f.dwa);
-    ChooseFromMenu(2);  // Wynik: 8 / 2
+    ChooseFromMenu("Wynik");  // 8 / 2
     EXPECT_EQ(Display(), "4");
 
-    ChooseFromMenu(7);  // Zamknij
+    ChooseFromMenu("Zamknij");
     EXPECT_FALSE(Open());
 }
 
@@ -153,6 +160,19 @@ TEST_F(CalculatorWindow, RightClickOverAKeyOpensTheMenuAndPressesNothing) {
     Settle();
     EXPECT_EQ(Display(), "");
     EXPECT_EQ(Fl::grab(), nullptr);
+}
+
+TEST_F(CalculatorWindow, TheMiddleButtonPressesNoKey) {
+    TForm1& f = *Form1;
+    ClickWidget(f.wlaczBNT->Widget(), 2);
+    EXPECT_FALSE(wlaczony);
+    Press(f.wlaczBNT);
+    ClickWidget(f.siedem->Widget(), 2);
+    ClickWidget(f.wylaczbnt->Widget(), 2);
+    EXPECT_EQ(Display(), "");
+    EXPECT_TRUE(Open());
+    Press(f.siedem);
+    EXPECT_EQ(Display(), "7") << "the left button still does";
 }
 
 TEST_F(CalculatorWindow, TabFollowsTheTabOrderAndSkipsTheDisplay) {
@@ -221,7 +241,7 @@ TEST_F(CalculatorWindow, WynikAfterDivisionByZeroShowsTheInformationBoxAndThenZe
             displayWhileOpen = Display();
             PressOk(open);
         });
-        ChooseFromMenu(2);
+        ChooseFromMenu("Wynik");
         ASSERT_TRUE(box.seen);
         EXPECT_EQ(box.text, "Nie mozna dzielic przez 0");
         EXPECT_EQ(box.caption, Application->Title);
@@ -233,10 +253,10 @@ TEST_F(CalculatorWindow, WynikAfterDivisionByZeroShowsTheInformationBoxAndThenZe
 
 TEST_F(CalculatorWindow, OffAndZamknijDoNothingBeforeOn) {
     Press(Form1->wylaczbnt);
-    ChooseFromMenu(7);
+    ChooseFromMenu("Zamknij");
     EXPECT_TRUE(Open());
     Press(Form1->wlaczBNT);
-    ChooseFromMenu(7);
+    ChooseFromMenu("Zamknij");
     EXPECT_FALSE(Open());
 }
 

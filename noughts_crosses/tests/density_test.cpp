@@ -15,6 +15,7 @@
 #include "design_density.h"
 #include "gra.h"
 #include "plain_bitmap.h"
+#include "start_values.h"
 #include "two_colour_bitmap.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
@@ -43,9 +44,9 @@ TImage* Cell(int k) {
 }
 
 std::string Board() {
-    const char states[] = {stan_pola1, stan_pola2, stan_pola3, stan_pola4, stan_pola5,
-                           stan_pola6, stan_pola7, stan_pola8, stan_pola9, 0};
-    return states;
+    std::string board;
+    for (int k = 1; k <= 9; ++k) board += stan_pola(k);
+    return board;
 }
 
 struct Rect {
@@ -67,8 +68,7 @@ protected:
         WritePlainBitmap("img/x.bmp", 100, 100, 0xFF0000);
         WritePlainBitmap("img/osmall.bmp", 30, 30, Indicator);
         WritePlainBitmap("img/xsmall.bmp", 30, 30, 0xFF0000);
-        stan_pola1 = stan_pola2 = stan_pola3 = stan_pola4 = stan_pola5 = 0;
-        stan_pola6 = stan_pola7 = stan_pola8 = stan_pola9 = gracz = 0;
+        WartosciStartowe();
 
         Application->CreateForm(&Form1);
         Form1->Show();

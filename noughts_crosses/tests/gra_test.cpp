@@ -1,6 +1,7 @@
 // The game's engine played against a fake window that records every call
 // and can be told to fail a picture load, as a missing file would.
 #include "gra.h"
+#include "start_values.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +74,12 @@ void pokaz_komunikat(const AnsiString& tekst, const AnsiString& tytul)
 
 namespace {
 
-char* const pola[10] = {nullptr,     &stan_pola1, &stan_pola2, &stan_pola3, &stan_pola4,
-                        &stan_pola5, &stan_pola6, &stan_pola7, &stan_pola8, &stan_pola9};
-
 // The ten values as text, cells 1 to 9 then gracz; code 0 is written as '0'.
 std::string stan()
 {
     std::string s;
     for (int k = 1; k <= 9; k++)
-        s += *pola[k] ? *pola[k] : '0';
+        s += stan_pola(k) ? stan_pola(k) : '0';
     s += ' ';
     s += gracz ? gracz : '0';
     return s;
@@ -120,7 +118,7 @@ void graj(const std::vector<int>& ruchy)
 void sprawdz_okno()
 {
     for (int k = 1; k <= 9; k++) {
-        char c = *pola[k];
+        char c = stan_pola(k);
         SCOPED_TRACE("cell " + std::to_string(k));
         EXPECT_EQ(okno.pole[k], c == 'n' ? "nic" : std::string(1, c));
         EXPECT_EQ(okno.aktywne[k], c == 'n');
@@ -132,9 +130,7 @@ class Gra : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (int k = 1; k <= 9; k++)
-            *pola[k] = 0;
-        gracz = 0;
+        WartosciStartowe();
         okno = Okno{};
     }
 };
@@ -236,9 +232,9 @@ TEST_F(Gra, WinCheckFindsEachLineAndOnlyFullLines)
             SCOPED_TRACE(std::string("line ") + nazwa_linii + " of " + znak);
             SetUp();
             for (int k = 1; k <= 9; k++)
-                *pola[k] = 'n';
+                stan_pola(k) = 'n';
             for (int k : linia)
-                *pola[k] = znak;
+                stan_pola(k) = znak;
             gracz = znak == 'o' ? 'x' : 'o';
             const std::string przed = stan();
 
@@ -249,7 +245,7 @@ TEST_F(Gra, WinCheckFindsEachLineAndOnlyFullLines)
             EXPECT_EQ(stan(), przed);  // the check changes nothing
 
             okno = Okno{};
-            *pola[linia[2]] = znak == 'o' ? 'x' : 'o';  // two of a kind are no line
+            stan_pola(linia[2]) = znak == 'o' ? 'x' : 'o';  // two of a kind are no line
             sprawdz_wygrana();
             EXPECT_TRUE(okno.log.empty());
         }

@@ -106,8 +106,3 @@ TEST(NoughtsCrossesProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -18,6 +18,7 @@
 #include "bitmap.h"
 #include "gra.h"
 #include "plain_bitmap.h"
+#include "start_values.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
 
@@ -34,16 +35,10 @@ TImage* Cell(int k) {
     return cells[k - 1];
 }
 
-char State(int k) {
-    const char* const states[] = {&stan_pola1, &stan_pola2, &stan_pola3, &stan_pola4, &stan_pola5,
-                                  &stan_pola6, &stan_pola7, &stan_pola8, &stan_pola9};
-    return *states[k - 1];
-}
-
 // The board as a text of nine states, '0' for the code 0, and who moves next.
 std::string Board() {
     std::string board;
-    for (int k = 1; k <= 9; ++k) board += State(k) ? State(k) : '0';
+    for (int k = 1; k <= 9; ++k) board += stan_pola(k) ? stan_pola(k) : '0';
     return board + " " + (gracz ? gracz : '0');
 }
 
@@ -70,8 +65,7 @@ protected:
         folder_ = pattern;
         fs::copy(IMG_DIR, folder_ / "img");
         fs::current_path(folder_);
-        stan_pola1 = stan_pola2 = stan_pola3 = stan_pola4 = stan_pola5 = 0;
-        stan_pola6 = stan_pola7 = stan_pola8 = stan_pola9 = gracz = 0;
+        WartosciStartowe();
         boxes.clear();
         whileOpen = nullptr;
     }
@@ -121,40 +115,36 @@ TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized) {
     EXPECT_EQ(std::vector<int>({w->x(), w->y(), w->w(), w->h()}), std::vector<int>({971, 249, 600, 346}))
         << "at the designed corner, the outer 616 by 385 less the frame";
 
-    struct {
-        TControl* control;
-        int x, y, w, h;
-        const char* caption;
-        int fontSize;
-    } const controls[] = {
-        {Form1->pole1, 24, 24, 100, 100, nullptr, 0},     {Form1->pole2, 120, 24, 100, 100, nullptr, 0},
-        {Form1->pole3, 216, 24, 100, 100, nullptr, 0},    {Form1->pole4, 24, 120, 100, 100, nullptr, 0},
-        {Form1->pole5, 120, 120, 100, 100, nullptr, 0},   {Form1->pole6, 216, 120, 100, 100, nullptr, 0},
-        {Form1->pole7, 24, 216, 100, 100, nullptr, 0},    {Form1->pole8, 120, 216, 100, 100, nullptr, 0},
-        {Form1->pole9, 216, 216, 100, 100, nullptr, 0},   {Form1->Label1, 336, 56, 182, 37, "Tura gracza:", 32},
-        {Form1->tura, 528, 64, 30, 30, nullptr, 0},       {Form1->Button1, 344, 160, 177, 73, "Od nowa", 32},
+    TForm1& f = *Form1;
+    const std::vector<DesignedControl> controls = {
+        {f.pole1, 24, 24, 100, 100},   {f.pole2, 120, 24, 100, 100},  {f.pole3, 216, 24, 100, 100},
+        {f.pole4, 24, 120, 100, 100},  {f.pole5, 120, 120, 100, 100}, {f.pole6, 216, 120, 100, 100},
+        {f.pole7, 24, 216, 100, 100},  {f.pole8, 120, 216, 100, 100}, {f.pole9, 216, 216, 100, 100},
+        {f.Label1, 336, 56, 182, 37, "Tura gracza:"},                 {f.tura, 528, 64, 30, 30},
+        {f.Button1, 344, 160, 177, 73, "Od nowa"},
     };
+    EXPECT_EQ(LayoutDifferences(controls), "");
     // Creation order is stacking order; Button1 is the only one with a tab order.
     ASSERT_EQ(w->children(), 12);
-    for (int i = 0; i < 12; ++i) {
-        const auto& c = controls[i];
-        Fl_Widget* widget = c.control->Widget();
-        EXPECT_EQ(w->child(i), widget) << c.control->Name;
-        EXPECT_EQ(std::vector<int>({widget->x(), widget->y(), widget->w(), widget->h()}),
-                  std::vector<int>({c.x, c.y, c.w, c.h}))
-            << c.control->Name;
-        if (c.caption) {
-            EXPECT_STREQ(widget->label(), c.caption);
-            EXPECT_LE(widget->labelsize(), c.fontSize) << c.control->Name;
-        }
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(w->child(i), controls[i].control->Widget()) << controls[i].control->Name;
+    EXPECT_EQ(f.Button1->Widget()->labelsize(), 32);
+    // "Tura gracza:" in the largest size up to its designed 32 that keeps it
+    // within its label, clear of the indicator beside it.
+    Fl_Widget* label = f.Label1->Widget();
+    const int size = label->labelsize();
+    auto textWidth = [label, size](int measured) {
+        int textW = 0, textH = 0;
+        label->labelsize(measured);
+        label->measure_label(textW, textH);
+        label->labelsize(size);
+        return textW;
+    };
+    EXPECT_LE(size, 32);
+    EXPECT_GE(size, 24);
+    EXPECT_LE(textWidth(size), label->w()) << "size " << size;
+    if (size < 32) {
+        EXPECT_GT(textWidth(size + 1), label->w()) << "size " << size + 1 << " fits as well";
     }
-    EXPECT_EQ(Form1->Button1->Widget()->labelsize(), 32);
-    // "Tura gracza:" keeps within its label, clear of the indicator beside it.
-    Fl_Widget* label = Form1->Label1->Widget();
-    int textW = 0, textH = 0;
-    label->measure_label(textW, textH);
-    EXPECT_LE(textW, label->w());
-    EXPECT_GE(label->labelsize(), 24);
     std::vector<long> icon = WindowIcon(w);
     ASSERT_EQ(icon.size(), 2u + 32 * 32);
     EXPECT_EQ(std::vector<long>(icon.begin(), icon.begin() + 2), std::vector<long>({32, 32}));
@@ -167,12 +157,7 @@ TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized) {
     // The window can be resized; the controls stay where they are.
     Xdo("windowsize --sync " + XidOf(w) + " 700 420");
     ASSERT_TRUE(PumpUntil([w] { return w->w() == 700 && w->h() == 420; }));
-    for (const auto& c : controls) {
-        Fl_Widget* widget = c.control->Widget();
-        EXPECT_EQ(std::vector<int>({widget->x(), widget->y(), widget->w(), widget->h()}),
-                  std::vector<int>({c.x, c.y, c.w, c.h}))
-            << c.control->Name << " after resizing";
-    }
+    EXPECT_EQ(LayoutDifferences(controls), "") << "after resizing";
 }
 
 TEST_F(GameWindow, FreshStartShowsTheKeptPicturesAndAMoveShowsTheNext) {
@@ -231,6 +216,28 @@ TEST_F(GameWindow, TheHigherCellLiesOnTopAndAClickMovesDownOnceItIsTaken) {
     Window()->redraw();
     EXPECT_EQ(PixelAt(Window(), stripX, stripY), Nought) << "after a whole redraw too";
     EXPECT_EQ(PixelAt(Window(), corner, 170), Nought);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(GameWindow, OnlyALeftClickReleasedOverTheSameCellPlaysIt) {
+    PlainPictures();
+    Start();
+    for (int button : {2, 3}) {
+        ClickWidget(Cell(5)->Widget(), button);
+        EXPECT_EQ(Board(), "nnnnnnnnn o") << "button " << button;
+    }
+    // Pressed on cell 5 and released outside it: over cell 6, or beside the board.
+    const struct {
+        int x, y;
+        const char* where;
+    } releases[] = {{266, 170, "cell 6"}, {450, 300, "beside the board"}};
+    for (const auto& r : releases) {
+        PressAndRelease(Window(), 170, 170, r.x, r.y);
+        EXPECT_EQ(Board(), "nnnnnnnnn o") << "released over " << r.where;
+    }
+    EXPECT_EQ(CentreOf(Form1->pole5), Empty);
+    PressAndRelease(Window(), 150, 150, 190, 190);
+    EXPECT_EQ(Board(), "nnnnonnnn x") << "released inside the cell it was pressed on";
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -440,7 +447,7 @@ TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut) {
         SCOPED_TRACE(p.cell);
         WritePlainBitmap("img/o.bmp", p.w, p.h, Nought);
         Play({p.cell});
-        ASSERT_EQ(State(p.cell), 'o');
+        ASSERT_EQ(stan_pola(p.cell), 'o');
         Fl_Widget* cell = Cell(p.cell)->Widget();
         EXPECT_EQ(PixelAt(Window(), cell->x() + 2, cell->y() + 2), Nought);
         EXPECT_EQ(PixelAt(Window(), cell->x() + 90, cell->y() + 2), p.w > 4 ? Nought : 0xF0F0F0u);

@@ -59,6 +59,7 @@ struct Format {
     bool top_down = false;
     std::uint32_t masks[3] = {0, 0, 0};  // red, green, blue, for bit fields
     bool colours_used = false;           // write the palette's length, not 0
+    bool full_stated = false;            // write the full palette's length (2^bits), not 0
 };
 
 void put16(Bytes& b, std::size_t at, std::uint32_t v)
@@ -121,7 +122,7 @@ Bytes encode(const Picture& pic, const Format& f)
     put16(b, Planes, 1);
     put16(b, BitCount, f.bits);
     put32(b, Compression, f.compression);
-    put32(b, ClrUsed, f.colours_used ? palette.size() : 0);
+    put32(b, ClrUsed, f.colours_used ? palette.size() : f.full_stated ? 1u << f.bits : 0);
     if (f.compression == 3)
         for (int i = 0; i < 3; i++)
             put32(b, 14 + 40 + 4 * i, masks[i]);
@@ -177,6 +178,10 @@ const Format formats[] = {
     {"4 bits, short palette, top-down", 4, 0, 40, true, {}, true},
     {"4 bits, full palette", 4},
     {"1 bit", 1},
+    // A full palette whose length is written out, as many drawing programs do.
+    {"8 bits, 256 colours stated", 8, 0, 40, false, {}, false, true},
+    {"4 bits, 16 colours stated", 4, 0, 40, false, {}, false, true},
+    {"1 bit, 2 colours stated", 1, 0, 40, false, {}, false, true},
 };
 
 Picture picture_for(const Format& f)

@@ -9,6 +9,10 @@
 #include <iconv.h>
 #include <limits>
 #include <optional>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -183,6 +187,9 @@ TEST(FloatToStr, RoundsToEighteenDigitsBeforeFifteen)
     EXPECT_EQ(FloatToStr(-9.999999999999994999e-30L), "-1E-29");
     // Without the 9s behind the 4 the digit is cut.
     EXPECT_EQ(FloatToStr(1.0000000000000049L), "1");
+    // Eighteen digits, not seventeen: at 17 the 496 would become 50 and round up.
+    EXPECT_EQ(FloatToStr(1.00000000000000496L), "1");
+    EXPECT_EQ(FloatToStr(-4.99999999999999496e-7L), "-4,99999999999999E-7");
 }
 
 TEST(FloatToStr, UsesTheLocaleSeparator)
@@ -291,8 +298,8 @@ TEST(Cp1250ToUtf8, AgreesWithTheCLibraryOnEveryByte)
     iconv_close(converter);
 }
 
-// What the user types comes back byte for byte; what the code page lacks,
-// or what is not UTF-8, comes back as "?".
+// What the user types comes back byte for byte; what the code page lacks
+// comes back as "?".
 TEST(Utf8ToCp1250, ReadsBackEveryCharacterOfTheCodePage)
 {
     for (int code = 0; code < 256; ++code) {
@@ -302,7 +309,238 @@ TEST(Utf8ToCp1250, ReadsBackEveryCharacterOfTheCodePage)
     }
     EXPECT_EQ(Utf8ToCp1250("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xE2\x82\xAC"), "Za\xBF\xF3\xB3\xE6 \x80");
     EXPECT_EQ(Utf8ToCp1250("\xE4\xB8\xAD \xF0\x9F\x98\x80"), "? ?");  // not in the code page
-    EXPECT_EQ(Utf8ToCp1250("a\x80\x80" "b\xC5"), "a?b?");                  // a stray and a cut character
+}
+
+// Text that is not UTF-8: one "?" for each bad sequence, the longest start
+// of a character that could still be completed, or else one byte.
+TEST(Utf8ToCp1250, GivesOneQuestionMarkPerBadSequence)
+{
+    const struct {
+        const char* utf8;
+        const char* cp1250;
+    } cases[] = {
+        // Overlong forms: no character is read from them.
+        {"\xC1\x81", "??"},
+        {"\xC0\x80", "??"},
+        {"\xE0\x82\xAC", "???"},
+        {"\xE0\x9F\xBF", "???"},
+        {"\xF0\x80\x80\x80", "????"},
+        {"\xF0\x8F\xBF\xBF", "????"},
+        // Surrogates, and code points beyond U+10FFFF.
+        {"\xED\xA0\x80", "???"},
+        {"\xED\xBF\xBF", "???"},
+        {"\xF4\x90\x80\x80", "????"},
+        {"\xF7\xBF\xBF\xBF", "????"},
+        {"\xF8\x88\x80\x80\x80", "?????"},
+        {"\xFE\xFF", "??"},
+        // Stray continuation bytes, each on its own.
+        {"a\x80\x80" "b", "a??b"},
+        {"\xBF", "?"},
+        // Cut characters: one "?" for what was there; the next byte starts afresh.
+        {"b\xC5", "b?"},
+        {"\xE2\x82", "?"},
+        {"\xF0\x9F\x98", "?"},
+        {"\xF0\x9F\x98" "A", "?A"},
+        {"\xE2\x82\xC5\xBC", "?\xBF"},
+        {"\xC5\xC5\xBC", "?\xBF"},
+        // The example of the Unicode standard's "maximal subpart" practice.
+        {"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64", "a???b?c??d"},
+        // Valid neighbours of the bad forms are read.
+        {"\xC2\xA0", "\xA0"},
+        {"\xED\x9F\xBF\xEE\x80\x80", "??"},  // U+D7FF and U+E000, not in the code page
+        {"\xF4\x8F\xBF\xBF", "?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8ToCp1250(c.utf8), c.cp1250) << testing::PrintToString(std::string(c.utf8));
+}
+
+// One converter of the C library, reset before each call.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : converter_(iconv_open(to, from))
+    {
+        if (converter_ == iconv_t(-1))
+            throw std::runtime_error(std::string("no converter from ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(converter_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts what it can of 'text' into at most 'room' bytes; 'taken' says
+    // how many bytes of the text that was.
+    std::string operator()(std::string_view text, size_t room, size_t& taken) const
+    {
+        std::string out(room, '\0');
+        char* in_at = const_cast<char*>(text.data());
+        size_t in_left = text.size();
+        char* out_at = out.data();
+        size_t out_left = room;
+        iconv(converter_, nullptr, nullptr, nullptr, nullptr);
+        iconv(converter_, &in_at, &in_left, &out_at, &out_left);
+        taken = text.size() - in_left;
+        out.resize(room - out_left);
+        return out;
+    }
+
+private:
+    iconv_t converter_;
+};
+
+// The C library's UTF-8 (its decoder accepts exactly the well-formed
+// characters), and its CP1250 for each of them ("?" where it has none).
+class LibraryUtf8 {
+public:
+    LibraryUtf8() : to_utf8_("UTF-8", "UTF-32LE"), from_utf8_("UTF-32LE", "UTF-8"), to_cp1250_("CP1250", "UTF-8")
+    {
+        // Every start of a character the library writes, so that a bad
+        // sequence can be measured by what could still have been completed.
+        for (char32_t code = 0x80; code <= 0x10FFFF; code += 0x40)
+            for (size_t length = 1; length < Utf8(code).size(); ++length)
+                starts_.insert(Utf8(code).substr(0, length));
+    }
+
+    // The character as the library writes it in UTF-8; empty if it has none.
+    std::string Utf8(char32_t code) const
+    {
+        char in[4] = {char(code), char(code >> 8), char(code >> 16), char(code >> 24)};
+        size_t taken = 0;
+        std::string out = to_utf8_(std::string_view(in, 4), 8, taken);
+        return taken == 4 ? out : "";
+    }
+
+    // A valid character as CP1250. The library drops the tag characters
+    // (U+E0000 to U+E007F) without a trace; ours marks them with "?" like
+    // every other character the code page lacks.
+    std::string Cp1250(std::string_view character) const
+    {
+        size_t taken = 0;
+        std::string out = to_cp1250_(character, 4, taken);
+        return taken == character.size() && !out.empty() ? out : "?";
+    }
+
+    // The text read the library's way: each character it decodes, and one
+    // "?" for each bad sequence where it stops.
+    std::string Read(const std::string& text) const
+    {
+        std::string out;
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t taken = 0;
+            from_utf8_(std::string_view(text).substr(at), 4, taken); // one character at most
+            if (taken > 0) {
+                out += Cp1250(std::string_view(text).substr(at, taken));
+                at += taken;
+                continue;
+            }
+            size_t bad = 1;
+            for (size_t length = 3; length > 1; --length)
+                if (at + length <= text.size() && starts_.count(text.substr(at, length))) {
+                    bad = length;
+                    break;
+                }
+            out += '?';
+            at += bad;
+        }
+        return out;
+    }
+
+private:
+    Converter to_utf8_;
+    Converter from_utf8_;
+    Converter to_cp1250_;
+    std::set<std::string> starts_;
+};
+
+std::string Hex(const std::string& bytes)
+{
+    std::string shown;
+    char hex[4];
+    for (unsigned char byte : bytes) {
+        std::snprintf(hex, sizeof hex, "%02X ", byte);
+        shown += hex;
+    }
+    return shown;
+}
+
+// Every character of Unicode, as the C library writes it, against the
+// library's own CP1250: the code page's characters as their byte, the rest "?".
+TEST(Utf8ToCp1250, AgreesWithTheCLibraryOnEveryCharacter)
+{
+    const LibraryUtf8 library;
+    int converted = 0;
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        std::string utf8 = library.Utf8(code);
+        if (utf8.empty()) {
+            EXPECT_TRUE(code >= 0xD800 && code <= 0xDFFF) << "U+" << std::hex << unsigned(code) << " not written";
+            continue;
+        }
+        std::string expected = library.Cp1250(utf8);
+        converted += expected != "?" || code == U'?';
+        ASSERT_EQ(Utf8ToCp1250(utf8), expected) << "U+" << std::hex << unsigned(code);
+    }
+    EXPECT_EQ(converted, 128 + 123); // ASCII, and the 123 characters of the upper half
+}
+
+// A piece of a random text: mostly things shaped like UTF-8, well formed or
+// not, so that the bad forms come up often.
+std::string RandomPiece(std::mt19937& random)
+{
+    auto pick = [&](unsigned low, unsigned high) {
+        return std::uniform_int_distribution<unsigned>(low, high)(random);
+    };
+    // A code point written in 'length' bytes of the UTF-8 pattern, whether
+    // that is its proper length or not.
+    auto shape = [](char32_t code, int length) {
+        if (length == 1)
+            return std::string(1, char(code & 0x7F));
+        std::string bytes(length, '\0');
+        for (int i = length - 1; i > 0; --i, code >>= 6)
+            bytes[i] = char(0x80 | (code & 0x3F));
+        bytes[0] = char((0xFF00 >> length) | (code & (0x7F >> length)));
+        return bytes;
+    };
+    static const char32_t edges[] = {0x7F, 0x80, 0x7FF, 0x800, 0xD7FF, 0xD800, 0xDFFF, 0xE000,
+                                     0xFFFD, 0xFFFF, 0x10000, 0x10FFFF, 0x110000, 0x1FFFFF};
+    static const unsigned char leads[] = {0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xF8, 0xFF};
+    switch (pick(0, 7)) {
+    case 0: // a letter of the code page
+        return Cp1250ToUtf8(std::string(1, char(pick(0x80, 0xFF))));
+    case 1: // any code point, in its proper length or longer
+    case 2: {
+        char32_t code = pick(0, 1) ? pick(0, 0x7FF) : pick(0, 0x1FFFFF);
+        int length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        return shape(code, std::min(4, length + int(pick(0, 5) == 0)));
+    }
+    case 3: // a code point at an edge of a range
+        return shape(edges[pick(0, std::size(edges) - 1)], int(pick(2, 4)));
+    case 4: { // a character cut short
+        std::string whole = shape(pick(0x80, 0x10FFFF), int(pick(2, 4)));
+        return whole.substr(0, pick(1, unsigned(whole.size()) - 1));
+    }
+    case 5: // a lead byte with a random number of continuation bytes
+        return std::string(1, char(leads[pick(0, std::size(leads) - 1)])) + std::string(pick(0, 5), char(pick(0x80, 0xBF)));
+    case 6: // any byte
+        return std::string(1, char(pick(0, 0xFF)));
+    default: // plain ASCII
+        return std::string(1, char(pick(0x20, 0x7E)));
+    }
+}
+
+// Random texts, the same ones on every run, read as the C library reads them.
+TEST(Utf8ToCp1250, AgreesWithTheCLibraryOnRandomTexts)
+{
+    const LibraryUtf8 library;
+    std::mt19937 random(20261221);
+    int bad_texts = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int pieces = std::uniform_int_distribution<int>(1, 12)(random); pieces > 0; --pieces)
+            text += RandomPiece(random);
+        std::string expected = library.Read(text);
+        bad_texts += expected.find('?') != std::string::npos;
+        ASSERT_EQ(Utf8ToCp1250(text), expected) << "text " << Hex(text);
+    }
+    EXPECT_GT(bad_texts, 10000); // the generator does reach the bad forms
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "design_density.h"
 #include "two_colour_bitmap.h"
 #include "vcl.h"
 #include "window_driver.h"
@@ -33,11 +32,12 @@ TSmallForm* Small;
 const TFormDescription TSmallForm::Description = {
     .Window = {.Caption = "Small", .ClientWidth = 130, .ClientHeight = 65},
     .Controls = {{&TSmallForm::Key, "Key", "OK", 13, 26, 65, 26, 0},
-                 {&TSmallForm::Picture1, "Picture1", "", 84, 4, 40, 40}},
+                 {&TSmallForm::Picture1, "Picture1", "", 78, 13, 39, 39}},
 };
 
 // Each test sets the resource as a desktop does, before the layer opens the
-// display, then opens the small form.
+// display, then opens the small form. Every number of the form is a multiple
+// of 13, so each scales exactly by the text height over 13.
 class LayerDensity : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,41 +50,46 @@ protected:
         Application->CreateForm(&Small);
         Small->Show();
         ASSERT_TRUE(WaitMapped(Small->Window()));
-        design = DesignDensity(144);
+        textHeight_ = Small->Window()->w() / 10;
     }
     void TearDown() override {
         delete Small;
         if (desktop_) XCloseDisplay(desktop_);
     }
 
-    DesignDensity design;  // at 144 once the display is open
+    int Scaled(int design) const { return design / 13 * textHeight_; }
+
     Display* desktop_ = nullptr;
+    int textHeight_ = 13;  // the font's text height on this screen
 };
 
 TEST_F(LayerDensity, TheXftDpiResourceWins) {
     EXPECT_EQ(ScreenPixelsPerInch(), 144);
     EXPECT_EQ(Small->Key->Widget()->labelsize(), 17);  // 11 * 144 / 96, rounded
-    EXPECT_GT(Small->Window()->w(), 130 * 3 / 2 - 10) << "the geometry grows about as much";
-    Fl_Widget* key = Small->Key->Widget();
-    EXPECT_EQ(std::vector<int>({Small->Window()->w(), Small->Window()->h()}),
-              std::vector<int>({design(130), design(65)}));
-    EXPECT_EQ(std::vector<int>({key->x(), key->y(), key->w(), key->h()}),
-              std::vector<int>({design(13), design(26), design(65), design(26)}));
+    // The geometry grows by the new font's text height over 13: a font 17/11
+    // the design's is 19.5 to 20.1 pixels high for 13 at design, so 19, 20 or
+    // 21 once measured in whole pixels.
+    EXPECT_TRUE(textHeight_ >= 19 && textHeight_ <= 21) << "a width of " << Small->Window()->w();
+    EXPECT_EQ(Small->Window()->w(), Scaled(130));
+    EXPECT_EQ(Small->Window()->h(), Scaled(65));
+    EXPECT_EQ(LayoutDifferences({{Small->Key, 13, 26, 65, 26, "OK"}, {Small->Picture1, 78, 13, 39, 39, nullptr}},
+                                [this](int design) { return Scaled(design); }),
+              "");
 }
 
 // At 144 pixels per inch the factor is not whole: the picture is scaled
 // smoothly to its design size on this screen, from its top-left corner.
 TEST_F(LayerDensity, APictureIsScaledSmoothlyByTheFormsFactor) {
-    ASSERT_NE(design.textHeight % 13, 0) << "a factor that is not whole";
+    ASSERT_NE(textHeight_ % 13, 0) << "a factor that is not whole";
 
-    // 40 by 40: the left half black, the right half white.
+    // 39 by 39: the left 20 columns black, the rest white.
     const std::string path = testing::TempDir() + "halves" + std::to_string(getpid()) + ".bmp";
-    WriteTwoColourBitmap(path, 40, 40, 0xFFFFFF, 20, 40, 0x000000);
+    WriteTwoColourBitmap(path, 39, 39, 0xFFFFFF, 20, 39, 0x000000);
     Small->Picture1->Picture->LoadFromFile(path.c_str());
     std::remove(path.c_str());
-    EXPECT_EQ(Small->Picture1->Picture->Width(), 40) << "its size in design pixels";
+    EXPECT_EQ(Small->Picture1->Picture->Width(), 39) << "its size in design pixels";
 
-    const int left = design(84), top = design(4), size = design(40), middle = top + size / 2;
+    const int left = Scaled(78), top = Scaled(13), size = Scaled(39), middle = top + size / 2;
     EXPECT_EQ(PixelAt(Small->Window(), left, top), 0x000000u);
     EXPECT_EQ(PixelAt(Small->Window(), left + size - 1, top + size - 1), 0xFFFFFFu) << "it reaches the far corner";
     std::vector<unsigned long> row;

@@ -282,6 +282,26 @@ TEST_F(Layer, ClicksGoToTheTopmostEnabledImageAndDisabledOnesDrawUnchanged) {
     std::remove(blue.c_str());
 }
 
+TEST_F(Layer, OnlyTheLeftButtonPressedAndReleasedOverAControlClicksIt) {
+    Open();
+    int images = 0, buttons = 0;
+    onImageClick = [&] { ++images; };
+    onButtonClick = [&] { ++buttons; };
+    ClickAt(Form->Window(), 120, 100, 2);  // the middle button
+    EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
+    ClickWidget(Form->Button1->Widget(), 2);
+    EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
+    PressAndRelease(Form->Window(), 120, 100, 250, 150);  // released outside the image
+    EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
+    PressAndRelease(Form->Window(), 250, 150, 120, 100);  // pressed outside it
+    EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
+    PressAndRelease(Form->Window(), 177, 22, 250, 150);   // the same for the button
+    EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
+    PressAndRelease(Form->Window(), 110, 90, 140, 130);   // moved, but within the image
+    ClickWidget(Form->Button1->Widget());
+    EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(1, 1));
+}
+
 TEST_F(Layer, TheHandIsShownOverEnabledImagesOnly) {
     Open();
     PointTo(Form->Window(), 250, 150);  // over nothing

@@ -1,10 +1,8 @@
 # console_calculator: two numbers, a menu of four operations, one equation.
-# The menu block is the same in every case; only the last line differs.
 
-Seven divided by two is written as an equation, and the program waits for Enter.
-  < 7$
-  < 2$
-  < 4$
+# The two prompts and the menu, which every case's output begins with; the
+# line "Wybierz: " after them is written out in each case.
+block menu:
   > Podaj pierwsza liczbe: Podaj druga liczbe: $
   > WYBOR DZIALANIA$
   > -----------------$
@@ -12,6 +10,12 @@ Seven divided by two is written as an equation, and the program waits for Enter.
   > 2. Odejmowanie$
   > 3. Mnozenie$
   > 4. Dzielenie$
+
+Seven divided by two is written as an equation, and the program waits for Enter.
+  < 7$
+  < 2$
+  < 4$
+  block: menu
   > Wybierz: 7 : 2 = 3.5
   then: waits for 1 Enter
 
@@ -19,13 +23,7 @@ One divided by three shows six significant digits.
   < 1$
   < 3$
   < 4$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 1 : 3 = 0.333333
   then: waits for 1 Enter
 
@@ -33,13 +31,7 @@ Addition echoes the numbers as formatted, not as typed (7.50 as 7.5).
   < 7.50$
   < 0.0001$
   < 1$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 7.5 + 0.0001 = 7.5001
   then: waits for 1 Enter
 
@@ -47,13 +39,7 @@ Subtraction uses a hyphen, and a negative result begins with a minus sign.
   < 2$
   < 5.5$
   < 2$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 2 - 5.5 = -3.5
   then: waits for 1 Enter
 
@@ -61,13 +47,7 @@ Multiplication uses a capital X; large and small numbers are written in scientif
   < 1234567$
   < 0.00001$
   < 3$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 1.23457e+06 X 1e-05 = 12.3457
   then: waits for 1 Enter
 
@@ -75,13 +55,7 @@ Six significant digits hide the last digit of 1000000 + 1.
   < 1000000$
   < 1$
   < 1$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 1e+06 + 1 = 1e+06
   then: waits for 1 Enter
 
@@ -89,13 +63,7 @@ A product beyond single precision is infinity.
   < 1e30$
   < 1e10$
   < 3$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 1e+30 X 1e+10 = inf
   then: waits for 1 Enter
 
@@ -103,13 +71,7 @@ A product too small for single precision is 0.
   < 1e-30$
   < 1e-30$
   < 3$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 1e-30 X 1e-30 = 0
   then: waits for 1 Enter
 
@@ -117,27 +79,23 @@ Division by zero is refused and no equation is written.
   < 5$
   < 0$
   < 4$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie dzielimy przez zero!
+  then: waits for 1 Enter
+
+A negative divisor is no zero: the quotient is written.
+  < 7$
+  < -2$
+  < 4$
+  block: menu
+  > Wybierz: 7 : -2 = -3.5
   then: waits for 1 Enter
 
 Negative zero counts as zero too.
   < 5$
   < -0$
   < 4$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie dzielimy przez zero!
   then: waits for 1 Enter
 
@@ -145,25 +103,13 @@ A choice of 0 is not in the menu.
   < 5$
   < 2$
   < 0$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie ma takiej opcji w menu!
   then: waits for 1 Enter
 
 Numbers and a choice of -1 typed on one line: -1 is not in the menu.
   < 5 2 -1$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie ma takiej opcji w menu!
   then: waits for 1 Enter
 
@@ -171,25 +117,13 @@ A choice of 5 is not in the menu either.
   < 5$
   < 2$
   < 5$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie ma takiej opcji w menu!
   then: waits for 1 Enter
 
 A decimal comma ends the first number at 3; the second read fails, and the rest is written without waiting.
   < 3,5$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie ma takiej opcji w menu!
   then: ends
 
@@ -197,13 +131,7 @@ Letters as the choice are refused, and the program ends without waiting.
   < 7$
   < 2$
   < abc$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie ma takiej opcji w menu!
   then: ends
 
@@ -211,13 +139,7 @@ A blank after the choice is taken by the pause, so the program ends without wait
   < 7$
   < 2$
   < 4 $
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 7 : 2 = 3.5
   then: ends
 
@@ -225,13 +147,7 @@ A number beyond single precision fails its read, so nothing more is read.
   < 1e999$
   < 2$
   < 1$
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie ma takiej opcji w menu!
   then: ends
 
@@ -239,23 +155,11 @@ Input ending right after the choice, with no line end: the equation, then the en
   < 7$
   < 2$
   < 1
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: 7 + 2 = 9
   then: input closed, ends
 
 End of input at the first prompt: the whole dialogue is written without waiting.
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
-  > WYBOR DZIALANIA$
-  > -----------------$
-  > 1. Dodawanie$
-  > 2. Odejmowanie$
-  > 3. Mnozenie$
-  > 4. Dzielenie$
+  block: menu
   > Wybierz: Nie ma takiej opcji w menu!
   then: input closed, ends

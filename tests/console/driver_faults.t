@@ -19,3 +19,12 @@ A second Enter the program does not wait for.
   > Hello world$
   > Wcisnij enter, aby zamknac program.
   then: waits for 2 Enters
+
+# A block's lines count as the case's own.
+block greeting:
+  > Hello World$
+
+A wrong word in a block the case takes in.
+  block: greeting
+  > Wcisnij enter, aby zamknac program.
+  then: input closed, ends

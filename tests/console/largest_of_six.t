@@ -20,6 +20,16 @@ The largest in the first place is found.
   > Podaj 6 liczby rozdzielone spacja: Najwieksza liczba to 8
   then: waits for 1 Enter
 
+The largest in the third place is found.
+  < 1 2 9 3 4 5$
+  > Podaj 6 liczby rozdzielone spacja: Najwieksza liczba to 9
+  then: waits for 1 Enter
+
+The largest in the fifth place is found.
+  < 1 2 3 4 9 5$
+  > Podaj 6 liczby rozdzielone spacja: Najwieksza liczba to 9
+  then: waits for 1 Enter
+
 The largest in the last place is found.
   < 1 2 3 4 5 8$
   > Podaj 6 liczby rozdzielone spacja: Najwieksza liczba to 8

@@ -16,6 +16,15 @@
 //
 // A last line without '$' has no line end, as in `cat -e`. In the text,
 // "\\" is a backslash and "\xNN" any byte. Every program must exit with 0.
+//
+// Lines that many cases share can be written once, as a named block, before
+// the cases that use it; a case takes them in with a line of its own:
+//
+//   block menu:          the block's name, then its '<' and '>' lines
+//     > 1. Dodawanie$
+//
+//   A case ...
+//     block: menu        the block's lines, just as if written here
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +37,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -139,6 +149,43 @@ bool parse_after(const std::string& text, Case& c)
     return false;
 }
 
+// Adds one '< text' or '> text' line to a case; returns why it cannot.
+std::optional<std::string> add_line(Case& c, const std::string& body)
+{
+    if (body.size() < 2 || (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0))
+        return "expected '< input', '> output', 'block: name' or 'then: ...'";
+    bool is_input = body[0] == '<';
+    bool& open_line = is_input ? c.input_open_line : c.output_open_line;
+    if (open_line)
+        return "only the last line may lack its line end '$'";
+    std::string text = body.substr(2);
+    bool line_end = !text.empty() && text.back() == '$';
+    if (line_end)
+        text.pop_back();
+    else
+        open_line = true;
+    std::optional<std::string> bytes = unescape(text);
+    if (!bytes)
+        return "a backslash that is neither \\\\ nor \\xNN";
+    std::string& target = is_input ? c.input : c.output;
+    target += *bytes;
+    if (line_end)
+        target += '\n';
+    return std::nullopt;
+}
+
+// The name in a block's first line, "block <name>:"; empty if the line is not one.
+std::string block_name(const std::string& line)
+{
+    if (line.rfind("block ", 0) != 0 || line.size() < 8 || line.back() != ':')
+        return "";
+    std::string name = line.substr(6, line.size() - 7);
+    for (char ch : name)
+        if (!std::islower(static_cast<unsigned char>(ch)) && ch != '_')
+            return "";
+    return name;
+}
+
 // Reads the table; on a malformed line writes where and why and returns nothing.
 std::optional<std::vector<Case>> read_table(const std::string& path)
 {
@@ -148,9 +195,11 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         return std::nullopt;
     }
     std::vector<Case> cases;
+    std::map<std::string, std::vector<std::string>> blocks;
     std::string line;
     int number = 0;
     bool in_case = false;
+    std::vector<std::string>* block = nullptr;    // the block being defined
     auto fail = [&](const std::string& why) {
         std::cerr << path << ":" << number << ": " << why << "\n";
         return std::nullopt;
@@ -159,6 +208,7 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         if (in_case && !cases.back().has_after)
             return false;
         in_case = false;
+        block = nullptr;
         return true;
     };
     while (std::getline(in, line)) {
@@ -168,8 +218,23 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
                 return fail("the case above has no 'then:' line");
             continue;
         }
+        std::size_t start = line.find_first_not_of(' ');
+        std::string body = start == std::string::npos ? "" : line.substr(start);
+        if (block) {
+            if (line[0] != ' ')
+                return fail("a block ends with a blank line");
+            if (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0)
+                return fail("a block holds only '< input' and '> output' lines");
+            block->push_back(body);
+            continue;
+        }
         if (line[0] != ' ') {
-            if (!in_case) {
+            std::string name = block_name(line);
+            if (!in_case && !name.empty()) {
+                if (blocks.count(name))
+                    return fail("a second block named '" + name + "'");
+                block = &blocks[name];
+            } else if (!in_case) {
                 cases.emplace_back();
                 cases.back().file = path;
                 cases.back().line = number;
@@ -185,8 +250,6 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         if (!in_case)
             return fail("an indented line before any case sentence");
         Case& c = cases.back();
-        std::size_t start = line.find_first_not_of(' ');
-        std::string body = start == std::string::npos ? "" : line.substr(start);
         if (body.rfind("then: ", 0) == 0) {
             if (c.has_after)
                 return fail("a second 'then:' line in one case");
@@ -195,25 +258,17 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
             c.has_after = true;
             continue;
         }
-        if (body.size() < 2 || (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0))
-            return fail("expected '< input', '> output' or 'then: ...'");
-        bool is_input = body[0] == '<';
-        bool& open_line = is_input ? c.input_open_line : c.output_open_line;
-        if (open_line)
-            return fail("only the last line may lack its line end '$'");
-        std::string text = body.substr(2);
-        bool line_end = !text.empty() && text.back() == '$';
-        if (line_end)
-            text.pop_back();
-        else
-            open_line = true;
-        std::optional<std::string> bytes = unescape(text);
-        if (!bytes)
-            return fail("a backslash that is neither \\\\ nor \\xNN");
-        std::string& target = is_input ? c.input : c.output;
-        target += *bytes;
-        if (line_end)
-            target += '\n';
+        if (body.rfind("block: ", 0) == 0) {
+            auto named = blocks.find(body.substr(7));
+            if (named == blocks.end())
+                return fail("no block named '" + body.substr(7) + "' above");
+            for (const std::string& block_line : named->second)
+                if (std::optional<std::string> why = add_line(c, block_line))
+                    return fail(*why + " (in block '" + named->first + "')");
+            continue;
+        }
+        if (std::optional<std::string> why = add_line(c, body))
+            return fail(*why);
     }
     if (!finish())
         return fail("the last case has no 'then:' line");

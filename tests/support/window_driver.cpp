@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <vector>
@@ -59,6 +60,35 @@ void ClickAt(Fl_Window* window, int x, int y, int button) {
 void ClickWidget(Fl_Widget* widget, int button) {
     Fl_Window* window = widget->window();
     ClickAt(window, widget->x() + widget->w() / 2, widget->y() + widget->h() / 2, button);
+}
+
+void PressAndRelease(Fl_Window* window, int pressX, int pressY, int releaseX, int releaseY) {
+    const std::string xid = XidOf(window);
+    Xdo("mousemove --window " + xid + " " + std::to_string(pressX) + " " + std::to_string(pressY) + " mousedown 1");
+    Settle();
+    Xdo("mousemove --window " + xid + " " + std::to_string(releaseX) + " " + std::to_string(releaseY) + " mouseup 1");
+    Settle();
+}
+
+std::string LayoutDifferences(const std::vector<DesignedControl>& design, const std::function<int(int)>& scale) {
+    auto px = [&scale](int designPixels) { return scale ? scale(designPixels) : designPixels; };
+    std::ostringstream differences;
+    for (const DesignedControl& c : design) {
+        const Fl_Widget* widget = c.control->Widget();
+        const int expected[4] = {px(c.x), px(c.y), px(c.w), px(c.h)};
+        const int actual[4] = {widget->x(), widget->y(), widget->w(), widget->h()};
+        if (!std::equal(expected, expected + 4, actual))
+            differences << c.control->Name << " lies at " << actual[0] << "," << actual[1] << " size " << actual[2]
+                        << "x" << actual[3] << ", designed at " << expected[0] << "," << expected[1] << " size "
+                        << expected[2] << "x" << expected[3] << "\n";
+        if (c.caption) {
+            const std::string want = Cp1250ToUtf8(c.caption);
+            const std::string have = widget->label() ? widget->label() : "";
+            if (have != want)
+                differences << c.control->Name << " is captioned \"" << have << "\", designed \"" << want << "\"\n";
+        }
+    }
+    return differences.str();
 }
 
 void Keys(Fl_Window* window, const std::string& keys) {

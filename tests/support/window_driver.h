@@ -52,6 +52,22 @@ unsigned long PixelAt(Fl_Window* window, int x, int y);
 void PointTo(Fl_Window* window, int x, int y);
 std::vector<unsigned long> PointerImage();
 
+// Presses the left button at one point of the window and releases it at another.
+void PressAndRelease(Fl_Window* window, int pressX, int pressY, int releaseX, int releaseY);
+
+// Where a control is designed to lie (client-area pixels at the design
+// density) and the caption it is designed with (Windows-1250).
+struct DesignedControl {
+    TControl* control;
+    int x, y, w, h;
+    const char* caption = nullptr;  // nullptr: not checked; "": no caption
+};
+// One line for each control that is not where its design puts it, or does not
+// carry its caption; empty when all are. scale, when given, turns design
+// pixels into the screen's.
+std::string LayoutDifferences(const std::vector<DesignedControl>& design,
+                              const std::function<int(int)>& scale = nullptr);
+
 // A box as it was seen while open.
 struct SeenBox {
     bool seen = false;
