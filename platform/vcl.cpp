@@ -23,6 +23,7 @@
 
 #include "bitmap.h"
 #include "vcl_dialogs.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -152,12 +153,6 @@ template <class Widget>
 Widget* PlacedWidget(TForm* form, const TControlSpec& spec) {
     return new Widget(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
                       form->Scale(spec.Height));
-}
-
-void CentreOnScreen(Fl_Window* window) {
-    int sx, sy, sw, sh;
-    Fl::screen_xywh(sx, sy, sw, sh, 0);
-    window->position(sx + (sw - window->w()) / 2, sy + (sh - window->h()) / 2);
 }
 
 // A push button: a click, Space or Enter while it has the focus presses it.
@@ -513,10 +508,12 @@ void TForm::EndLoad() {
 void TForm::Show() {
     if (!placed_) {
         placed_ = true;
+        // The frame, not the client area, goes at the designed place.
+        WindowKind kind{.fixedSize = settings_.BorderStyle == bsSingle};
         if (settings_.Position == poScreenCenter)
-            CentreOnScreen(window_);
+            CentreFrameOnScreen(window_, kind);
         else
-            window_->position(settings_.Left, settings_.Top);
+            PlaceFrameAt(window_, settings_.Left, settings_.Top, kind);
     }
     window_->show();
     // The first control in tab order that can take the focus gets it.
@@ -593,8 +590,8 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
 }
 
 void TMessageBoxWindow::Run() {
-    CentreOnScreen(this);
-    show();
+    Fl_Window* owner = Application && Application->MainForm ? Application->MainForm->Window() : nullptr;
+    ShowDialog(this, {.fixedSize = true, .dialog = true, .owner = owner && owner->shown() ? owner : nullptr});
     ok_->take_focus();
     while (shown()) Fl::wait();
 }
