@@ -2,11 +2,12 @@
 // one engine operation, and the window operations the engine uses.
 #include "Unit1.h"
 
+#include "mainicon.h"
 #include "silnik.h"
 
 TForm1* Form1;
 
-static const TFormResource<TForm1> Form1Resource({
+const TFormDescription TForm1::Description = {
     .Window = {.Caption = "Kalkulator",
                .ClientWidth = 324,
                .ClientHeight = 256,
@@ -14,7 +15,8 @@ static const TFormResource<TForm1> Form1Resource({
                .Position = poScreenCenter,
                .Font = {"MS Sans Serif", -11},
                .PixelsPerInch = 96,
-               .TextHeight = 13},
+               .TextHeight = 13,
+               .Icon = MAINICON},
     .PopupMenu = {&TForm1::PodMenu,
                   "PodMenu",
                   {
@@ -53,7 +55,7 @@ static const TFormResource<TForm1> Form1Resource({
         {&TForm1::wylaczbnt,    "wylaczbnt",    "OFF", 168, 16, 75, 25, 19, &TForm1::wylaczbntClick},
     },
     // clang-format on
-});
+};
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 

@@ -64,6 +64,7 @@ public:  // the published part: built and bound from the form description
 
 public:
     explicit TForm1(TComponent* Owner);
+    static const TFormDescription Description;  // in Unit1.cpp
 };
 
 extern TForm1* Form1;

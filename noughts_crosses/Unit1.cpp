@@ -3,10 +3,11 @@
 #include "Unit1.h"
 
 #include "gra.h"
+#include "mainicon.h"
 
 TForm1* Form1;
 
-static const TFormResource<TForm1> Form1Resource({
+const TFormDescription TForm1::Description = {
     .Window = {.Caption = "Tic Tac Toe v1.0",
                .Left = 971,
                .Top = 249,
@@ -16,7 +17,8 @@ static const TFormResource<TForm1> Form1Resource({
                .Position = poDesigned,
                .Font = {"MS Sans Serif", -11},
                .PixelsPerInch = 96,
-               .TextHeight = 13},
+               .TextHeight = 13,
+               .Icon = MAINICON},
     .OnCreate = &TForm1::FormCreate,
     // clang-format off
     .Controls = {
@@ -35,7 +37,7 @@ static const TFormResource<TForm1> Form1Resource({
         {&TForm1::Button1, "Button1", "Od nowa",      344, 160, 177,  73,  0, &TForm1::FormCreate, crHandPoint, true, {"MS Sans Serif", -32}},
     },
     // clang-format on
-});
+};
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 

@@ -1,6 +1,5 @@
 // Writes a program's MAINICON as a PNG file, for the desktop's icon theme.
-// Built with the program's icon unit alone: the icon registers itself here
-// instead of with the windowing layer.
+// Built with the program's icon unit alone (mainicon.cpp), without the layer.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,15 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "vcl.h"
-
-static const char* const* main_icon = nullptr;
-
-TIconResource::TIconResource(const char* name, const char* const* xpm)
-{
-    if (std::strcmp(name, "MAINICON") == 0)
-        main_icon = xpm;
-}
+#include "mainicon.h"
 
 // The icon's pixels as RGBA rows, from XPM text of one character a pixel
 // with colours written "#RRGGBB" or "None".
@@ -106,13 +97,13 @@ static std::vector<unsigned char> zlib_stored(const std::vector<unsigned char>& 
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || main_icon == nullptr) {
-        std::fprintf(stderr, "usage: %s <output.png>  (linked with a program's icon unit)\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
         return 2;
     }
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
-    if (!xpm_pixels(main_icon, width, height, rgba)) {
+    if (!xpm_pixels(MAINICON, width, height, rgba)) {
         std::fprintf(stderr, "%s: the icon is not XPM text of one character a pixel\n", argv[0]);
         return 1;
     }

@@ -6,8 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <utility>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -73,12 +72,68 @@ struct TFontDesc {
     int Height = 0;
 };
 
-// One control of a form description, in the units of the design density.
+class TEdit;
+class TButton;
+class TLabel;
+class TImage;
+class TMenuItem;
+class TPopupMenu;
+
+// A form's own method named in its description, as an event handler: any
+// method `void F::Method(TObject*)` of a form class F.
+class THandler {
+public:
+    THandler() = default;
+    THandler(std::nullptr_t) {}
+    template <class F>
+    THandler(void (F::*method)(TObject*)) : method_(static_cast<Method>(method)) {
+        static_assert(std::is_base_of_v<TForm, F>, "a handler is a method of a form");
+    }
+
+    // The method called on the form; none for no method.
+    TNotifyEvent BoundTo(TForm* form) const;
+
+private:
+    using Method = void (TForm::*)(TObject*);
+    Method method_ = nullptr;
+};
+
+// A form's own field named in its description, where the layer stores what
+// it makes: any field `T F::*` of a form class F.
+template <class T>
+class TFormField {
+public:
+    using Value = T;
+    TFormField() = default;
+    TFormField(std::nullptr_t) {}
+    template <class F>
+    TFormField(T F::*field) : field_(static_cast<T TForm::*>(field)) {
+        static_assert(std::is_base_of_v<TForm, F>, "a field is a field of a form");
+    }
+
+    explicit operator bool() const { return field_ != nullptr; }
+    void Store(TForm* form, T value) const {
+        if (field_) form->*field_ = value;
+    }
+
+private:
+    T TForm::*field_ = nullptr;
+};
+
+// The field a control is stored in; its kind follows from the field's type.
+using TControlField =
+    std::variant<TFormField<TEdit*>, TFormField<TButton*>, TFormField<TLabel*>, TFormField<TImage*>>;
+
+// One control of a form description, in the units of the design density:
+// the field it is stored in, then its values; the handler and the trailing
+// values may be left out.
 struct TControlSpec {
+    TControlField Field = {};
     const char* Name = "";
     const char* Caption = "";
     int Left = 0, Top = 0, Width = 0, Height = 0;
     int TabOrder = -1;
+    THandler OnClick = {};
     TCursor Cursor = crDefault;
     bool Enabled = true;
     TFontDesc Font = {};
@@ -205,9 +260,15 @@ struct TFormSettings {
     TFontDesc Font = {"MS Sans Serif", -11};
     int PixelsPerInch = 96;                  // the density it was designed at
     int TextHeight = 13;                     // the font's text height there
+    // The window's icon as XPM text, 32 by 32; the first form's is the
+    // program's icon, which its message boxes show too.
+    const char* const* Icon = nullptr;
 };
 
-class TFormWindow;
+struct TFormDescription;
+namespace vcl_internal {
+class FormWindow;
+}
 
 // A window built from a form description.
 class TForm : public TComponent {
@@ -227,122 +288,40 @@ public:
     int Scale(int designPixels) const;
     int FontSize(const TFontDesc& font) const;
 
-    // Used while loading a description: the window first, then the controls.
-    void BeginLoad(const TFormSettings& settings);
-    void EndLoad();
+    // Builds the window, its controls and its menu from a description.
+    void Load(const TFormDescription& description);
 
 private:
-    friend class TApplication;
-    TFormWindow* window_ = nullptr;
+    void MakeWindow(const TFormSettings& settings);
+    void SetTabOrder();
+    vcl_internal::FormWindow* window_ = nullptr;
     TFormSettings settings_;
     int scaleNum_ = 1, scaleDen_ = 1;
     int fontNum_ = 1, fontDen_ = 1;
     bool placed_ = false;
 };
 
-// Form descriptions: one per form class, bound to its fields and handlers.
-template <class F>
-using THandler = void (F::*)(TObject* Sender);
-
-template <class F>
-using TControlField = std::variant<TEdit* F::*, TButton* F::*, TLabel* F::*, TImage* F::*>;
-
-// One control: the field it is stored in (its kind follows from the field's
-// type), then its values; handler and the trailing values may be left out.
-template <class F>
-struct TControlEntry {
-    TControlField<F> Field;
+struct TMenuSpec {
+    TFormField<TMenuItem*> Field;
     const char* Name;
     const char* Caption;
-    int Left, Top, Width, Height;
-    int TabOrder = -1;
-    THandler<F> OnClick = nullptr;
-    TCursor Cursor = crDefault;
-    bool Enabled = true;
-    TFontDesc Font = {};
+    THandler OnClick = {};
 };
 
-template <class F>
-struct TMenuEntry {
-    TMenuItem* F::*Field;
-    const char* Name;
-    const char* Caption;
-    THandler<F> OnClick = nullptr;
-};
-
-template <class F>
-struct TPopupEntry {
-    TPopupMenu* F::*Field = nullptr;
+struct TPopupSpec {
+    TFormField<TPopupMenu*> Field = {};
     const char* Name = "";
-    std::vector<TMenuEntry<F>> Items = {};
+    std::vector<TMenuSpec> Items = {};
 };
 
-template <class F>
+// A form class's description, a constant the class names as its member
+// `static const TFormDescription Description;`: the window, then what is made
+// in it, bound to the class's own fields and methods.
 struct TFormDescription {
     TFormSettings Window;
-    THandler<F> OnCreate = nullptr;
-    TPopupEntry<F> PopupMenu = {};
-    std::vector<TControlEntry<F>> Controls = {};
-};
-
-// Registers a form class's description; the application finds it by class
-// when it creates the form, as it would find a form resource.
-void RegisterFormLoader(std::type_index form, std::function<void(TForm*)> load);
-
-template <class F>
-class TFormResource {
-public:
-    explicit TFormResource(TFormDescription<F> description) : description_(std::move(description)) {
-        RegisterFormLoader(typeid(F), [this](TForm* form) { Load(static_cast<F*>(form)); });
-    }
-
-private:
-    // The form's handler as an event of its control; none for no handler.
-    static TNotifyEvent Bind(F* form, THandler<F> handler) {
-        if (!handler) return {};
-        return [form, handler](TObject* sender) { (form->*handler)(sender); };
-    }
-
-    void Load(F* form) const {
-        const TFormDescription<F>& d = description_;
-        form->BeginLoad(d.Window);
-        for (const TControlEntry<F>& e : d.Controls) {
-            TControlSpec spec{e.Name,     e.Caption, e.Left,   e.Top,    e.Width,
-                              e.Height,   e.TabOrder, e.Cursor, e.Enabled, e.Font};
-            std::visit(
-                [&](auto field) {
-                    using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form->*field)>>;
-                    Control* control = new Control(form, spec);
-                    form->*field = control;
-                    control->OnClick = Bind(form, e.OnClick);
-                },
-                e.Field);
-        }
-        if (d.PopupMenu.Field) {
-            TPopupMenu* menu = new TPopupMenu(form);
-            menu->Name = d.PopupMenu.Name;
-            form->*(d.PopupMenu.Field) = menu;
-            for (const TMenuEntry<F>& m : d.PopupMenu.Items) {
-                TMenuItem* item = new TMenuItem(menu, m.Caption);
-                item->Name = m.Name;
-                menu->Items.push_back(item);
-                if (m.Field) form->*(m.Field) = item;
-                item->OnClick = Bind(form, m.OnClick);
-            }
-            form->PopupMenu = menu;
-        }
-        form->OnCreate = Bind(form, d.OnCreate);
-        form->EndLoad();
-    }
-
-    TFormDescription<F> description_;
-};
-
-// Registers an icon resource by name, as XPM text (for a program's icon:
-// 32 by 32 pixels); "MAINICON" is the program's icon, set on its windows.
-class TIconResource {
-public:
-    TIconResource(const char* name, const char* const* xpm);
+    THandler OnCreate = {};
+    TPopupSpec PopupMenu = {};
+    std::vector<TControlSpec> Controls = {};
 };
 
 // Message box flags and answers.
@@ -362,7 +341,7 @@ public:
     void CreateForm(F** reference) {
         F* form = new F(this);
         *reference = form;
-        LoadForm(form, typeid(F));
+        LoadForm(form, F::Description);
     }
     // Shows the main window and runs the message loop until it is closed.
     void Run();
@@ -379,7 +358,7 @@ public:
 
 private:
     friend class TForm;
-    void LoadForm(TForm* form, std::type_index type);
+    void LoadForm(TForm* form, const TFormDescription& description);
     bool terminated_ = false;
 };
 

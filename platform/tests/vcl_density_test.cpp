@@ -17,13 +17,14 @@ class TSmallForm : public TForm {
 public:
     TButton* Key;
     explicit TSmallForm(TComponent* owner) : TForm(owner) {}
+    static const TFormDescription Description;
 };
 TSmallForm* Small;
 
-const TFormResource<TSmallForm> SmallResource({
+const TFormDescription TSmallForm::Description = {
     .Window = {.Caption = "Small", .ClientWidth = 130, .ClientHeight = 65},
     .Controls = {{&TSmallForm::Key, "Key", "OK", 13, 26, 65, 26, 0}},
-});
+};
 
 TEST(LayerDensity, TheXftDpiResourceWins) {
     // Set the resource as a desktop does, before the layer opens the display.

@@ -38,10 +38,11 @@ public:
     void Image1Click(TObject*) { onImageClick(); }
     void LowerClick(TObject*) { onLowerClick(); }
     explicit TTestForm(TComponent* owner) : TForm(owner) {}
+    static const TFormDescription Description;
 };
 TTestForm* Form;
 
-const TFormResource<TTestForm> FormResource({
+const TFormDescription TTestForm::Description = {
     .Window = {.Caption = "Pr\xF3\x62\x61", .Left = 40, .Top = 30, .Width = 316, .Height = 239},
     .OnCreate = &TTestForm::FormCreate,
     .PopupMenu = {&TTestForm::Menu,
@@ -57,7 +58,7 @@ const TFormResource<TTestForm> FormResource({
             {&TTestForm::Lower, "Lower", "", 10, 60, 90, 90, -1, &TTestForm::LowerClick, crHandPoint},
             {&TTestForm::Image1, "Image1", "", 60, 60, 90, 90, -1, &TTestForm::Image1Click, crHandPoint},
         },
-});
+};
 
 // A 24-bit bitmap file of one colour, in the test's temporary folder.
 std::string WriteBitmap(const std::string& name, int w, int h, unsigned char r, unsigned char g, unsigned char b) {

@@ -1,0 +1,194 @@
+// Forms: the window built from a form description, scaled to the screen's
+// density, its controls and menu bound to the form's fields and methods, its
+// tab order, its place on the screen, and closing it.
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+
+#include "vcl_internal.h"
+#include "window_frame.h"
+
+using namespace vcl_internal;
+
+namespace vcl_internal {
+
+FormWindow::FormWindow(TForm* form, int w, int h) : Fl_Double_Window(w, h), form_(form) {
+    callback(CloseRequested, form);
+}
+
+int FormWindow::handle(int event) {
+    switch (event) {
+    case FL_PUSH:
+        if (Fl::event_button() == FL_RIGHT_MOUSE) {
+            if (form_->PopupMenu) form_->PopupMenu->Popup(Fl::event_x(), Fl::event_y());
+            return 1;
+        }
+        if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
+        break;
+    case FL_ENTER:
+    case FL_MOVE:
+        pointerX_ = Fl::event_x();
+        pointerY_ = Fl::event_y();
+        pointerInside_ = true;
+        UpdateCursor();
+        break;
+    case FL_LEAVE:
+        pointerInside_ = false;
+        break;
+    default:
+        break;
+    }
+    return Fl_Double_Window::handle(event);
+}
+
+void FormWindow::UpdateCursor() {
+    if (!pointerInside_ || !shown()) return;
+    TCursor wanted = crDefault;
+    for (int i = children(); i-- > 0;) {
+        Fl_Widget* c = child(i);
+        if (!c->visible() || !c->active()) continue;
+        if (pointerX_ < c->x() || pointerX_ >= c->x() + c->w() || pointerY_ < c->y() || pointerY_ >= c->y() + c->h())
+            continue;
+        wanted = ControlOf(c)->Cursor;
+        break;
+    }
+    cursor(wanted == crHandPoint ? FL_CURSOR_HAND : FL_CURSOR_DEFAULT);
+}
+
+void FormWindow::CloseRequested(Fl_Widget*, void* form) {
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+    static_cast<TForm*>(form)->Close();
+}
+
+}  // namespace vcl_internal
+
+TNotifyEvent THandler::BoundTo(TForm* form) const {
+    if (!method_) return {};
+    return [form, method = method_](TObject* sender) { (form->*method)(sender); };
+}
+
+TForm::TForm(TComponent* AOwner) : TComponent(AOwner) {}
+
+TForm::~TForm() {
+    if (Application && Application->MainForm == this) Application->MainForm = nullptr;
+    delete window_;  // and with it every control's widget
+    window_ = nullptr;
+}
+
+Fl_Window* TForm::Window() const {
+    return window_;
+}
+
+int TForm::Scale(int designPixels) const {
+    return MulDiv(designPixels, scaleNum_, scaleDen_);
+}
+
+int TForm::FontSize(const TFontDesc& font) const {
+    int height = font.Height ? font.Height : settings_.Font.Height;
+    return MulDiv(std::abs(height), fontNum_, fontDen_);
+}
+
+void TForm::Load(const TFormDescription& d) {
+    MakeWindow(d.Window);
+    for (const TControlSpec& spec : d.Controls)
+        std::visit(
+            [&](auto field) {
+                using Control = std::remove_pointer_t<typename decltype(field)::Value>;
+                field.Store(this, new Control(this, spec));
+            },
+            spec.Field);
+    if (d.PopupMenu.Field) {
+        auto* menu = new TPopupMenu(this);
+        menu->Name = d.PopupMenu.Name;
+        d.PopupMenu.Field.Store(this, menu);
+        for (const TMenuSpec& m : d.PopupMenu.Items) {
+            auto* item = new TMenuItem(menu, m.Caption);
+            item->Name = m.Name;
+            item->OnClick = m.OnClick.BoundTo(this);
+            menu->Items.push_back(item);
+            m.Field.Store(this, item);
+        }
+        PopupMenu = menu;
+    }
+    OnCreate = d.OnCreate.BoundTo(this);
+    window_->end();
+    SetTabOrder();
+}
+
+void TForm::MakeWindow(const TFormSettings& settings) {
+    settings_ = settings;
+    if (settings_.TextHeight <= 0) settings_.TextHeight = 13;
+    if (settings_.Font.Height == 0) settings_.Font.Height = -11;
+    int design = settings.PixelsPerInch > 0 ? settings.PixelsPerInch : 96;
+    int screen = ScreenPixelsPerInch();
+    if (screen != design) {
+        // Fonts follow the density; geometry follows the font's text height.
+        fontNum_ = screen;
+        fontDen_ = design;
+        Fl_Font face = FontFace(settings.Font.Name);
+        fl_font(face, std::abs(settings_.Font.Height));
+        int designHeight = std::max(1, fl_height());
+        fl_font(face, FontSize({}));
+        scaleNum_ = MulDiv(settings_.TextHeight, fl_height(), designHeight);
+        scaleDen_ = settings_.TextHeight;
+    }
+    // Boxes and menus take the main window's font.
+    if (!Application->MainForm) FL_NORMAL_SIZE = FontSize({});
+    int w = settings.ClientWidth, h = settings.ClientHeight;
+    if (w <= 0 || h <= 0) {
+        // An outer size: take off the frame a desktop draws at 96 pixels per inch.
+        w = std::max(1, settings.Width - 16);
+        h = std::max(1, settings.Height - 39);
+    }
+    Fl_Group* current = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    window_ = new FormWindow(this, Scale(w), Scale(h));
+    Fl_Group::current(current);
+    window_->copy_label(Cp1250ToUtf8(settings.Caption).c_str());
+    if (settings.BorderStyle == bsSingle)
+        window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());
+    else
+        window_->size_range(1, 1);
+    SetProgramIcon(settings.Icon);
+    SetWindowIcon(window_);
+    window_->begin();
+}
+
+// Tab order is child order: the controls with a tab order take their slots in
+// that order, the others keep theirs (which is also the stacking order).
+void TForm::SetTabOrder() {
+    std::vector<Fl_Widget*> order(window_->array(), window_->array() + window_->children());
+    std::vector<size_t> slots;
+    std::vector<Fl_Widget*> tabbed;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (ControlOf(order[i])->TabOrder >= 0) {
+            slots.push_back(i);
+            tabbed.push_back(order[i]);
+        }
+    std::stable_sort(tabbed.begin(), tabbed.end(),
+                     [](Fl_Widget* a, Fl_Widget* b) { return ControlOf(a)->TabOrder < ControlOf(b)->TabOrder; });
+    for (size_t k = 0; k < slots.size(); ++k) order[slots[k]] = tabbed[k];
+    for (size_t i = 0; i < order.size(); ++i) window_->insert(*order[i], static_cast<int>(i));
+}
+
+void TForm::Show() {
+    if (!placed_) {
+        placed_ = true;
+        // The frame, not the client area, goes at the designed place.
+        WindowKind kind{.fixedSize = settings_.BorderStyle == bsSingle};
+        if (settings_.Position == poScreenCenter)
+            CentreFrameOnScreen(window_, kind);
+        else
+            PlaceFrameAt(window_, settings_.Left, settings_.Top, kind);
+    }
+    window_->show();
+    // The first control in tab order that can take the focus gets it.
+    if (!Fl::focus() || Fl::focus()->window() != window_)
+        for (int i = 0; i < window_->children(); ++i)
+            if (window_->child(i)->take_focus()) break;
+}
+
+void TForm::Close() {
+    if (window_) window_->hide();
+    if (Application && Application->MainForm == this) Application->Terminate();
+}

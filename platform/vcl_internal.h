@@ -1,0 +1,111 @@
+// What the layer's own files share and the programs never see: the display,
+// the plain labels, the density arithmetic, the font faces, running a handler,
+// and the toolkit widgets that stand behind the public classes.
+#pragma once
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Widget.H>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "vcl.h"
+
+namespace vcl_internal {
+
+// --- the display (display.cpp) ---
+
+// Opens the X display once, reads its density and sets the toolkit up;
+// throws an Exception when there is no display to open.
+void OpenDisplay();
+bool DisplayOpen();
+
+// Our labels are plain text: no "@" symbols, whatever the caption holds.
+constexpr Fl_Labeltype PlainLabel = FL_FREE_LABELTYPE;
+
+// --- arithmetic and faces ---
+
+// a * b / c rounded to the nearest, halves away from zero.
+inline int MulDiv(int a, int b, int c) {
+    long long p = static_cast<long long>(a) * b;
+    long long q = (std::llabs(p) + c / 2) / c;
+    return static_cast<int>(p < 0 ? -q : q);
+}
+
+// The faces the programs name, on the fonts a Linux desktop has.
+inline Fl_Font FontFace(const char* name) {
+    if (name && (std::strcmp(name, "Courier New") == 0 || std::strcmp(name, "Courier") == 0))
+        return FL_COURIER;
+    if (name && std::strcmp(name, "Times New Roman") == 0) return FL_TIMES;
+    return FL_HELVETICA;  // "MS Sans Serif", "Arial", "Tahoma" and the rest
+}
+
+// --- the application (application.cpp) ---
+
+// Runs an event handler; an error that escapes it is shown in the error box,
+// and the program goes on.
+void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+// Remembers the program's icon (the first one given) and sets it on a window.
+void SetProgramIcon(const char* const* xpm);
+void SetWindowIcon(Fl_Window* window);
+
+// --- the toolkit widgets behind the controls (controls.cpp, pictures.cpp) ---
+
+// The control a widget stands for.
+inline TControl* ControlOf(Fl_Widget* widget) {
+    return static_cast<TControl*>(widget->user_data());
+}
+
+// A widget of the given kind at the control's place, scaled to the screen.
+template <class Widget>
+Widget* PlacedWidget(TForm* form, const TControlSpec& spec) {
+    return new Widget(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
+                      form->Scale(spec.Height));
+}
+
+// A widget's callback that raises its control's OnClick.
+void ClickCallback(Fl_Widget* widget, void*);
+
+// A push button: a click, Space or Enter while it has the focus presses it.
+class PushButton : public Fl_Button {
+public:
+    using Fl_Button::Fl_Button;
+    int handle(int event) override;
+};
+
+// A picture box: draws its picture from the top-left corner, cut at its
+// bounds, clicked by the left button.
+class PictureBox : public Fl_Widget {
+public:
+    PictureBox(int x, int y, int w, int h);
+    TPicture* picture = nullptr;
+
+    void draw() override;
+    int handle(int event) override;
+};
+
+// --- the window of a form (forms.cpp) ---
+
+// The context menu on a right click, the cursor of the control under the
+// pointer, and no keys of its own (Escape does not close it).
+class FormWindow : public Fl_Double_Window {
+public:
+    FormWindow(TForm* form, int w, int h);
+
+    int handle(int event) override;
+    // The cursor of the topmost enabled control under the pointer.
+    void UpdateCursor();
+
+private:
+    static void CloseRequested(Fl_Widget*, void* form);
+
+    TForm* form_;
+    int pointerX_ = 0, pointerY_ = 0;
+    bool pointerInside_ = false;
+};
+
+}  // namespace vcl_internal
