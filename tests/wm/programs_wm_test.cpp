@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -227,8 +228,9 @@ TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseB
     Window box = program.FindWindow("desk_calculator");
     ASSERT_NE(box, 0u);
     ExpectDialogOf(program, box, window);
-    ClickOk(program, box);
+    ClickCloseButton(program, box);  // the box's own close button closes the box alone
     ASSERT_TRUE(program.Gone(box));
+    EXPECT_EQ(program.ExitStatus(0ms), std::nullopt) << "still running";
 
     // The keys: 2 + 3 = shows what typing 5 shows.
     auto press = [&](std::initializer_list<Key> keys) {
