@@ -88,9 +88,16 @@ void DescribeKind(Window window, const WindowKind& kind) {
     if (kind.owner && kind.owner->shown()) XSetTransientForHint(fl_display, window, fl_xid(kind.owner));
 }
 
-Bool IsExtentsChange(Display*, XEvent* event, XPointer probe) {
-    return event->type == PropertyNotify && event->xproperty.window == *reinterpret_cast<Window*>(probe) &&
-           event->xproperty.atom == XInternAtom(event->xany.display, "_NET_FRAME_EXTENTS", False);
+// The change a frame request is answered with; a predicate for XCheckIfEvent,
+// which must call no Xlib function itself.
+struct Awaited {
+    Window probe;
+    Atom extents;
+};
+
+Bool IsExtentsChange(Display*, XEvent* event, XPointer awaited) {
+    const Awaited* a = reinterpret_cast<const Awaited*>(awaited);
+    return event->type == PropertyNotify && event->xproperty.window == a->probe && event->xproperty.atom == a->extents;
 }
 
 }  // namespace
@@ -116,11 +123,12 @@ FrameExtents ExpectedFrame(int width, int height, const WindowKind& kind) {
 
     // The answer is an event for the probe only; the toolkit's events stay queued.
     FrameExtents frame;
+    Awaited awaited{probe, AtomNamed("_NET_FRAME_EXTENTS")};
     const auto end = std::chrono::steady_clock::now() + AnswerTime;
     for (;;) {
         XEvent answer;
-        if (XCheckIfEvent(fl_display, &answer, IsExtentsChange, reinterpret_cast<XPointer>(&probe))) {
-            std::vector<long> sides = Property(probe, AtomNamed("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+        if (XCheckIfEvent(fl_display, &answer, IsExtentsChange, reinterpret_cast<XPointer>(&awaited))) {
+            std::vector<long> sides = Property(probe, awaited.extents, XA_CARDINAL);
             if (sides.size() == 4) frame = {static_cast<int>(sides[0]), static_cast<int>(sides[1]),
                                             static_cast<int>(sides[2]), static_cast<int>(sides[3])};
             break;
