@@ -13,9 +13,9 @@ struct FrameExtents {
 
 // The kind of window asked about: its frame depends on it.
 struct WindowKind {
-    bool fixedSize = false;       // minimum size = maximum size: no resizing, no maximising
-    bool dialog = false;          // a dialog box rather than a main window
-    Fl_Window* owner = nullptr;   // the shown window a dialog belongs to
+    bool fixedSize = false;      // minimum size = maximum size: no resizing, no maximising
+    bool dialog = false;         // a dialog box rather than a main window
+    Fl_Window* owner = nullptr;  // the shown window a dialog belongs to
 };
 
 // The frame the window manager will put around a window of this kind and
