@@ -1,5 +1,6 @@
-// Pictures: a picture read from a Windows bitmap file, and the image control
-// that shows it from its top-left corner, cut at the control's bounds.
+// Pictures: a picture read from a Windows bitmap file and scaled once to the
+// screen's density, and the image control that shows it from its top-left
+// corner, cut at the control's bounds.
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -38,30 +39,52 @@ int PictureBox::handle(int event) {
 
 }  // namespace vcl_internal
 
-TPicture::TPicture(Fl_Widget* shownIn) : shownIn_(shownIn) {}
+namespace {
+
+// The picture at the screen's density: its design pixels times the form's
+// factor, rounded as the geometry is, smooth unless the factor is whole. Only
+// the top-left part that can show in a box of boxW by boxH screen pixels is
+// scaled, so that a very large picture costs no more than the box.
+std::unique_ptr<Fl_RGB_Image> Scaled(const Fl_RGB_Image& picture, const TForm& form, int boxW, int boxH) {
+    auto needed = [&form](int size, int box) {  // design pixels that cover the box
+        int scaled = std::max(1, form.Scale(size));
+        return std::clamp(static_cast<int>(static_cast<long long>(box) * size / scaled) + 2, 1, size);
+    };
+    int w = needed(picture.w(), boxW), h = needed(picture.h(), boxH);
+    int scaledW = std::max(1, form.Scale(w)), scaledH = std::max(1, form.Scale(h));
+    Fl_RGB_Image shown(picture.array, w, h, 3, picture.w() * 3);  // the top-left part, not copied
+    bool whole = scaledW % w == 0 && scaledH % h == 0;
+    Fl_RGB_Scaling previous = Fl_RGB_Image::RGB_scaling();
+    Fl_RGB_Image::RGB_scaling(whole ? FL_RGB_SCALING_NEAREST : FL_RGB_SCALING_BILINEAR);
+    std::unique_ptr<Fl_RGB_Image> scaled(static_cast<Fl_RGB_Image*>(shown.copy(scaledW, scaledH)));
+    Fl_RGB_Image::RGB_scaling(previous);
+    return scaled;
+}
+
+}  // namespace
+
+TPicture::TPicture(Fl_Widget* shownIn, const TForm* form) : shownIn_(shownIn), form_(form) {}
 
 TPicture::~TPicture() = default;
-
-int TPicture::Width() const {
-    return image_ ? image_->w() : 0;
-}
-
-int TPicture::Height() const {
-    return image_ ? image_->h() : 0;
-}
 
 void TPicture::LoadFromFile(const AnsiString& path) {
     Bitmap bitmap = LoadBitmapFile(path);
     auto image = std::make_unique<Fl_RGB_Image>(bitmap.rgb.data(), bitmap.width, bitmap.height, 3);
-    pixels_ = std::move(bitmap.rgb);  // the image points at these bytes, which do not move
+    if (form_->Scale(bitmap.width) != bitmap.width || form_->Scale(bitmap.height) != bitmap.height) {
+        image = Scaled(*image, *form_, shownIn_->w(), shownIn_->h());  // it holds pixels of its own
+        bitmap.rgb = {};
+    }
+    pixels_ = std::move(bitmap.rgb);  // the design-density image points at these bytes, which do not move
     image_ = std::move(image);
+    width_ = bitmap.width;
+    height_ = bitmap.height;
     if (Fl_Window* window = shownIn_->window())
         window->damage(FL_DAMAGE_ALL, shownIn_->x(), shownIn_->y(), shownIn_->w(), shownIn_->h());
     shownIn_->redraw();
 }
 
 TImage::TImage(TForm* form, const TControlSpec& spec)
-    : TControl(form, spec, PlacedWidget<PictureBox>(form, spec)), Picture(new TPicture(Widget())) {
+    : TControl(form, spec, PlacedWidget<PictureBox>(form, spec)), Picture(new TPicture(Widget(), form)) {
     static_cast<PictureBox*>(Widget())->picture = Picture;
     Widget()->callback(ClickCallback);
 }

@@ -186,10 +186,11 @@ public:
     TLabel(TForm* form, const TControlSpec& spec);
 };
 
-// A picture, loaded from a Windows bitmap file.
+// A picture, loaded from a Windows bitmap file. Its pixels are design pixels:
+// it is shown scaled by its form's density factor, as the geometry is.
 class TPicture {
 public:
-    explicit TPicture(Fl_Widget* shownIn);
+    TPicture(Fl_Widget* shownIn, const TForm* form);
     ~TPicture();
     TPicture(const TPicture&) = delete;
     TPicture& operator=(const TPicture&) = delete;
@@ -197,19 +198,23 @@ public:
     // Reads the file anew; on an error the picture keeps what it showed.
     void LoadFromFile(const AnsiString& path);
 
-    int Width() const;
-    int Height() const;
-    // The picture as the toolkit draws it, or nullptr while it is empty.
+    // The file's own size, in design pixels.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The picture as the toolkit draws it, at the screen's density, or
+    // nullptr while it is empty.
     Fl_RGB_Image* Image() const { return image_.get(); }
 
 private:
     Fl_Widget* shownIn_;
+    const TForm* form_;
+    int width_ = 0, height_ = 0;
     std::unique_ptr<Fl_RGB_Image> image_;
     std::vector<unsigned char> pixels_;
 };
 
-// Shows a picture at its own size from the top-left corner, cut at the bounds;
-// a disabled image still shows it unchanged, but takes no clicks.
+// Shows a picture at its own size (in design pixels) from the top-left corner,
+// cut at the bounds; a disabled image still shows it unchanged, but takes no clicks.
 class TImage : public TControl {
 public:
     TImage(TForm* form, const TControlSpec& spec);
@@ -288,10 +293,10 @@ public:
     int Scale(int designPixels) const;
     int FontSize(const TFontDesc& font) const;
 
+private:
+    friend class TApplication;
     // Builds the window, its controls and its menu from a description.
     void Load(const TFormDescription& description);
-
-private:
     void MakeWindow(const TFormSettings& settings);
     void SetTabOrder();
     vcl_internal::FormWindow* window_ = nullptr;
