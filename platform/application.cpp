@@ -56,12 +56,6 @@ void SetWindowIcon(Fl_Window* window) {
     if (const Fl_RGB_Image* icon = ProgramIcon()) window->icon(icon);
 }
 
-void CentreOnScreen(Fl_Window* window) {
-    int sx, sy, sw, sh;
-    Fl::screen_xywh(sx, sy, sw, sh, 0);
-    window->position(sx + (sw - window->w()) / 2, sy + (sh - window->h()) / 2);
-}
-
 }  // namespace vcl_internal
 
 TApplication* Application = &applicationObject;

@@ -8,6 +8,7 @@
 
 #include "vcl_dialogs.h"
 #include "vcl_internal.h"
+#include "window_frame.h"
 
 using namespace vcl_internal;
 
@@ -74,8 +75,8 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
 }
 
 void TMessageBoxWindow::Run() {
-    CentreOnScreen(this);
-    show();
+    Fl_Window* owner = Application && Application->MainForm ? Application->MainForm->Window() : nullptr;
+    ShowDialog(this, {.fixedSize = true, .dialog = true, .owner = owner && owner->shown() ? owner : nullptr});
     ok_->take_focus();
     while (shown()) Fl::wait();
 }

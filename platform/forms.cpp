@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "vcl_internal.h"
+#include "window_frame.h"
 
 using namespace vcl_internal;
 
@@ -173,10 +174,12 @@ void TForm::SetTabOrder() {
 void TForm::Show() {
     if (!placed_) {
         placed_ = true;
+        // The frame, not the client area, goes at the designed place.
+        WindowKind kind{.fixedSize = settings_.BorderStyle == bsSingle};
         if (settings_.Position == poScreenCenter)
-            CentreOnScreen(window_);
+            CentreFrameOnScreen(window_, kind);
         else
-            window_->position(settings_.Left, settings_.Top);
+            PlaceFrameAt(window_, settings_.Left, settings_.Top, kind);
     }
     window_->show();
     // The first control in tab order that can take the focus gets it.

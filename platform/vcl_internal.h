@@ -53,9 +53,6 @@ void Dispatch(const TNotifyEvent& handler, TObject* sender);
 void SetProgramIcon(const char* const* xpm);
 void SetWindowIcon(Fl_Window* window);
 
-// Centres a window on the first screen.
-void CentreOnScreen(Fl_Window* window);
-
 // --- the toolkit widgets behind the controls (controls.cpp, pictures.cpp) ---
 
 // The control a widget stands for.

@@ -111,6 +111,11 @@ void ExternalProgram::Click(Window window, int x, int y) {
     std::this_thread::sleep_for(50ms);
 }
 
+void ExternalProgram::ClickOnScreen(int x, int y) {
+    RunXdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    std::this_thread::sleep_for(50ms);
+}
+
 void ExternalProgram::Key(Window window, const std::string& key) {
     RunXdotool({"windowfocus", "--sync", std::to_string(window), "key", key});
 }

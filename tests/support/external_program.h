@@ -34,6 +34,8 @@ public:
     ExternalProgram& operator=(const ExternalProgram&) = delete;
 
     bool Started() const { return started_; }
+    // The test's own connection to the display, for the requests of x_requests.h.
+    Display* Connection() const { return display_; }
 
     // The first top-level window with this title on the screen, waiting for it; 0 if none came.
     Window FindWindow(const std::string& title);
@@ -44,6 +46,8 @@ public:
 
     // A real click at a point of the window, given a moment to be drawn.
     void Click(Window window, int x, int y);
+    // A real click at a point of the screen, such as a window manager's button.
+    void ClickOnScreen(int x, int y);
     // Presses a key (an xdotool name) in the window, after giving it the focus.
     void Key(Window window, const std::string& key);
     // What the window manager sends when the user closes the window.

@@ -13,6 +13,21 @@ void RunXdotool(std::vector<std::string> arguments);
 // The first top-level window with this title that is on the screen now; 0 if none.
 Window FindMappedWindow(Display* display, const std::string& title);
 
+// --- under a window manager ---
+// The window manager's frame around a top-level window (the window's
+// ancestor just below the root); the window itself when it has none.
+Window FrameOf(Display* display, Window window);
+// A window's place on the screen and its size: x, y, width, height.
+std::vector<int> RootGeometry(Display* display, Window window);
+// A property of 32-bit items (cardinals, windows, atoms); empty without it.
+std::vector<long> PropertyItems(Display* display, Window window, const std::string& property);
+// A property of atoms, as their names.
+std::vector<std::string> AtomNames(Display* display, Window window, const std::string& property);
+// The rightmost button of the title bar that the window manager drew above
+// the window (its close button, with the title bars of Debian's openbox):
+// x, y, width, height on the screen; empty when there is none.
+std::vector<int> RightmostTitleButton(Display* display, Window window);
+
 // What the window manager sends when the user closes the window.
 void SendCloseRequest(Display* display, Window window);
 

@@ -1,0 +1,163 @@
+// The layer's frame placement against stand-in window managers on a bare
+// virtual display: one that answers frame requests, one that says it does and
+// stays silent, one that has gone, and none at all.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "window_frame.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A window manager's announcements on the root, made on a connection of its
+// own; when it answers, a thread sets the frame on every window that asks,
+// and notes what the asking window said of itself.
+class StandInWindowManager {
+public:
+    enum Kind { Answers, Silent, Gone, NoFrameRequests };
+
+    StandInWindowManager(Kind kind, FrameExtents frame) : display_(XOpenDisplay(nullptr)), frame_(frame) {
+        Window root = DefaultRootWindow(display_);
+        XSelectInput(display_, root, SubstructureNotifyMask);
+        Window check = XCreateSimpleWindow(display_, root, -1, -1, 1, 1, 0, 0, 0);
+        SetWindow(root, "_NET_SUPPORTING_WM_CHECK", check);
+        SetWindow(check, "_NET_SUPPORTING_WM_CHECK", check);
+        Atom supported[] = {Intern("_NET_SUPPORTING_WM_CHECK"),
+                            Intern(kind == NoFrameRequests ? "_NET_WM_NAME" : "_NET_REQUEST_FRAME_EXTENTS")};
+        XChangeProperty(display_, root, Intern("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(supported), 2);
+        if (kind == Gone) XDestroyWindow(display_, check);  // the root still names it
+        XSync(display_, False);
+        if (kind == Answers) thread_ = std::thread([this] { Serve(); });
+    }
+    ~StandInWindowManager() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        XCloseDisplay(display_);
+    }
+
+    std::atomic<int> requests{0};
+    std::atomic<bool> askerFixed{false}, askerDialog{false};
+
+private:
+    Atom Intern(const char* name) { return XInternAtom(display_, name, False); }
+    void SetWindow(Window on, const char* property, Window value) {
+        XChangeProperty(display_, on, Intern(property), XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&value), 1);
+    }
+
+    void Serve() {
+        while (!stop_) {
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            if (!XPending(display_)) poll(&connection, 1, 10);
+            while (XPending(display_)) {
+                XEvent e;
+                XNextEvent(display_, &e);
+                if (e.type != ClientMessage || e.xclient.message_type != Intern("_NET_REQUEST_FRAME_EXTENTS")) continue;
+                Window asker = e.xclient.window;
+                ++requests;
+                XSizeHints hints{};
+                long supplied = 0;
+                askerFixed = XGetWMNormalHints(display_, asker, &hints, &supplied) && (hints.flags & PMaxSize) &&
+                             hints.min_width == hints.max_width && hints.min_height == hints.max_height;
+                Atom type = None;
+                int format = 0;
+                unsigned long count = 0, after = 0;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(display_, asker, Intern("_NET_WM_WINDOW_TYPE"), 0, 1, False, XA_ATOM, &type,
+                                   &format, &count, &after, &data);
+                askerDialog = data && count == 1 && *reinterpret_cast<Atom*>(data) == Intern("_NET_WM_WINDOW_TYPE_DIALOG");
+                if (data) XFree(data);
+                long sides[] = {frame_.left, frame_.right, frame_.top, frame_.bottom};
+                XChangeProperty(display_, asker, Intern("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32, PropModeReplace,
+                                reinterpret_cast<unsigned char*>(sides), 4);
+                XFlush(display_);
+            }
+        }
+    }
+
+    Display* display_;
+    FrameExtents frame_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+};
+
+std::vector<int> Sides(const FrameExtents& f) {
+    return {f.left, f.right, f.top, f.bottom};
+}
+
+// How long asking for the frame took, and what came of it.
+template <class Ask>
+std::chrono::milliseconds Timed(Ask ask) {
+    auto start = std::chrono::steady_clock::now();
+    ask();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+TEST(WindowFrame, TheFrameGoesAtTheDesignedCornerOrIsCentredWhenTheWindowManagerAnswers) {
+    StandInWindowManager manager(StandInWindowManager::Answers, {3, 4, 25, 6});
+    Fl_Window window(200, 100);
+
+    EXPECT_EQ(Sides(ExpectedFrame(200, 100, {})), std::vector<int>({3, 4, 25, 6}));
+    PlaceFrameAt(&window, 100, 50, {});
+    EXPECT_EQ(window.x(), 103);
+    EXPECT_EQ(window.y(), 75);
+
+    // On the 1920 by 1080 screen the frame is 207 by 131: its corner at 856, 474.
+    CentreFrameOnScreen(&window, {});
+    EXPECT_EQ(window.x(), 859);
+    EXPECT_EQ(window.y(), 499);
+    EXPECT_EQ(manager.requests, 3);
+}
+
+TEST(WindowFrame, TheWindowManagerIsAskedAboutAWindowOfTheSameKind) {
+    StandInWindowManager manager(StandInWindowManager::Answers, {1, 1, 20, 1});
+    ExpectedFrame(200, 100, {});
+    EXPECT_FALSE(manager.askerFixed);
+    EXPECT_FALSE(manager.askerDialog);
+    ExpectedFrame(200, 100, {.fixedSize = true, .dialog = true});
+    EXPECT_TRUE(manager.askerFixed);
+    EXPECT_TRUE(manager.askerDialog);
+}
+
+TEST(WindowFrame, WithoutAWindowManagerThatAnswersTheClientCornerIsAtTheDesignedPlace) {
+    struct Case {
+        const char* what;
+        bool manager;
+        StandInWindowManager::Kind kind;
+        std::chrono::milliseconds atLeast, atMost;
+    };
+    // A silent one is waited for a short, bounded time; the others not at all.
+    const Case cases[] = {
+        {"no window manager", false, StandInWindowManager::Answers, 0ms, 100ms},
+        {"one that has gone", true, StandInWindowManager::Gone, 0ms, 100ms},
+        {"one that does not answer frame requests", true, StandInWindowManager::NoFrameRequests, 0ms, 100ms},
+        {"one that says it answers and is silent", true, StandInWindowManager::Silent, 400ms, 1500ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<StandInWindowManager> manager;
+        if (c.manager) manager.emplace(c.kind, FrameExtents{3, 4, 25, 6});
+        Fl_Window window(200, 100);
+        std::chrono::milliseconds took = Timed([&] { PlaceFrameAt(&window, 100, 50, {}); });
+        EXPECT_EQ(window.x(), 100);
+        EXPECT_EQ(window.y(), 50);
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LE(took, c.atMost);
+    }
+}
+
+}  // namespace
