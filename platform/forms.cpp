@@ -62,8 +62,13 @@ void FormWindow::CloseRequested(Fl_Widget*, void* form) {
 
 }  // namespace vcl_internal
 
+void WrongFormClass() {
+    throw Exception("The form description names a member of another form class");
+}
+
 TNotifyEvent THandler::BoundTo(TForm* form) const {
     if (!method_) return {};
+    if (!isFormOf_(form)) WrongFormClass();
     return [form, method = method_](TObject* sender) { (form->*method)(sender); };
 }
 

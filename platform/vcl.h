@@ -82,6 +82,16 @@ class TImage;
 class TMenuItem;
 class TPopupMenu;
 
+// Tells whether a form is of the class F; a description's members carry it,
+// so that one naming another class's member is refused, not misused.
+using TFormClassCheck = bool (*)(const TForm* form);
+template <class F>
+bool IsFormOf(const TForm* form) {
+    return dynamic_cast<const F*>(form) != nullptr;
+}
+// Raised when a description names a member of another form class.
+[[noreturn]] void WrongFormClass();
+
 // A form's own method named in its description, as an event handler: any
 // method `void F::Method(TObject*)` of a form class F.
 class THandler {
@@ -89,7 +99,7 @@ public:
     THandler() = default;
     THandler(std::nullptr_t) {}
     template <class F>
-    THandler(void (F::*method)(TObject*)) : method_(static_cast<Method>(method)) {
+    THandler(void (F::*method)(TObject*)) : method_(static_cast<Method>(method)), isFormOf_(IsFormOf<F>) {
         static_assert(std::is_base_of_v<TForm, F>, "a handler is a method of a form");
     }
 
@@ -99,6 +109,7 @@ public:
 private:
     using Method = void (TForm::*)(TObject*);
     Method method_ = nullptr;
+    TFormClassCheck isFormOf_ = nullptr;
 };
 
 // A form's own field named in its description, where the layer stores what
@@ -110,17 +121,20 @@ public:
     TFormField() = default;
     TFormField(std::nullptr_t) {}
     template <class F>
-    TFormField(T F::*field) : field_(static_cast<T TForm::*>(field)) {
+    TFormField(T F::*field) : field_(static_cast<T TForm::*>(field)), isFormOf_(IsFormOf<F>) {
         static_assert(std::is_base_of_v<TForm, F>, "a field is a field of a form");
     }
 
     explicit operator bool() const { return field_ != nullptr; }
     void Store(TForm* form, T value) const {
-        if (field_) form->*field_ = value;
+        if (!field_) return;
+        if (!isFormOf_(form)) WrongFormClass();
+        form->*field_ = value;
     }
 
 private:
     T TForm::*field_ = nullptr;
+    TFormClassCheck isFormOf_ = nullptr;
 };
 
 // The field a control is stored in; its kind follows from the field's type.

@@ -60,6 +60,18 @@ const TFormDescription TTestForm::Description = {
         },
 };
 
+// A form whose description names a member of the test form's class.
+class TMixedForm : public TForm {
+public:
+    TButton* Button1;
+    explicit TMixedForm(TComponent* owner) : TForm(owner) {}
+    static const TFormDescription Description;
+};
+const TFormDescription TMixedForm::Description = {
+    .Window = {.Caption = "Mixed", .Width = 200, .Height = 100},
+    .Controls = {{&TTestForm::Button1, "Button1", "Go", 10, 10, 75, 25}},
+};
+
 // A 24-bit bitmap file of one colour, in the test's temporary folder.
 std::string WriteBitmap(const std::string& name, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
     std::string path = testing::TempDir() + name + std::to_string(getpid()) + ".bmp";
@@ -320,6 +332,17 @@ TEST_F(Layer, TheHandIsShownOverEnabledImagesOnly) {
     EXPECT_EQ(PointerImage(), hand);
     PointTo(Form->Window(), 170, 20);  // over the button
     EXPECT_EQ(PointerImage(), arrow);
+}
+
+TEST(LayerDescription, OneNamingAnotherFormsMemberIsRefused) {
+    TMixedForm* mixed = nullptr;
+    try {
+        Application->CreateForm(&mixed);
+        ADD_FAILURE() << "the description was taken";
+    } catch (Exception& e) {
+        EXPECT_EQ(e.Message, "The form description names a member of another form class");
+    }
+    delete mixed;
 }
 
 }  // namespace
