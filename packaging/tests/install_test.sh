@@ -125,7 +125,7 @@ done
 for name in nope ../bin/teaching-programs "" ; do
   status=0
   out=$("$launcher" "$name" 2>"$root/err") || status=$?
-  [ "$status" -eq 2 ] && [ -z "$out" ] || fail "launcher '$name': status $status, output $out"
+  if [ "$status" -ne 2 ] || [ -n "$out" ]; then fail "launcher '$name': status $status, output $out"; fi
   grep -qF "no program named '$name'" "$root/err" || fail "launcher '$name' says: $(cat "$root/err")"
 done
 
@@ -156,7 +156,7 @@ status=0; "$pty_dialogue" '?waits' '<\n' '?ends' -- "$launcher" --wait hello >/d
 # Each console entry's command starts its program: with input at its end,
 # the program's own output, then the ended line.
 for program in $programs; do
-  [ "$(kind "$program")" = console ] && [ "$program" != hello ] || continue
+  if [ "$(kind "$program")" != console ] || [ "$program" = hello ]; then continue; fi
   direct=$("$lib/$program" </dev/null; echo .)
   through=$(timeout 20 "$launcher" --wait "$program" </dev/null; echo .) || fail "$program's entry command failed"
   [ "$through" = "${direct%.}$ended." ] || fail "$program's entry command wrote: $through"
@@ -168,6 +168,7 @@ pixel() { pamcut -left "$1" -top "$2" -width 1 -height 1 | pamtopnm -plain | sed
 
 mkdir "$root/elsewhere"
 export ROOT="$root" LAUNCHER="$launcher"
+# shellcheck disable=SC2016 # the script's variables are expanded by its own shell
 (cd "$root/elsewhere" && "$with_xvfb" -persist sh -eu -c '
   "$LAUNCHER" desk_calculator &
   calculator=$!
