@@ -28,8 +28,6 @@ expected=$(cat <<'LIST'
 644 usr/share/applications/noughts_crosses.desktop
 644 usr/share/doc/teaching-programs/changelog.gz
 644 usr/share/doc/teaching-programs/copyright
-644 usr/share/icons/hicolor/32x32/apps/desk_calculator.png
-644 usr/share/icons/hicolor/32x32/apps/noughts_crosses.png
 644 usr/share/noughts_crosses/img/nic.bmp
 644 usr/share/noughts_crosses/img/o.bmp
 644 usr/share/noughts_crosses/img/osmall.bmp
@@ -37,7 +35,9 @@ expected=$(cat <<'LIST'
 644 usr/share/noughts_crosses/img/xsmall.bmp
 LIST
 )
-actual=$(cd "$root" && find . -type f -printf '%m %P\n' | LC_ALL=C sort -k2)
+# The theme icons and the metainfo have tests of their own (icons.installed, metainfo.installed).
+actual=$(cd "$root" && find . -type f ! -path './usr/share/icons/*' ! -path './usr/share/metainfo/*' \
+         -printf '%m %P\n' | LC_ALL=C sort -k2)
 if [ "$actual" != "$expected" ]; then
   echo "expected:" >&2; echo "$expected" >&2
   echo "installed:" >&2; echo "$actual" >&2
@@ -50,7 +50,7 @@ bad_dirs=$(cd "$root" && find . -mindepth 1 -type d ! -perm 755)
 for program in desk_calculator noughts_crosses; do
   desktop-file-validate "$root/usr/share/applications/$program.desktop" ||
     fail "$program.desktop is not valid"
-  icon="$root/usr/share/icons/hicolor/32x32/apps/$program.png"
+  icon="$root/usr/share/icons/hicolor/32x32/apps/org.example.teaching_programs.$program.png"
   size=$(pngtopam "$icon" | pamfile)
   case $size in
     *"32 by 32"*) ;;

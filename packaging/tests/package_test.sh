@@ -24,7 +24,7 @@ esac
 contents=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }')
 for file in usr/bin/desk_calculator usr/bin/noughts_crosses usr/bin/hello \
             usr/share/applications/noughts_crosses.desktop \
-            usr/share/icons/hicolor/32x32/apps/desk_calculator.png \
+            usr/share/icons/hicolor/256x256/apps/org.example.teaching_programs.desk_calculator.png \
             usr/share/noughts_crosses/img/x.bmp; do
   line=$(printf '%s\n' "$contents" | grep " \./$file\$") || fail "the package lacks $file"
   case $line in
