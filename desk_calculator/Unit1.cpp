@@ -2,6 +2,7 @@
 // one engine operation, and the window operations the engine uses.
 #include "Unit1.h"
 
+#include "mainicon.h"
 #include "silnik.h"
 
 TForm1* Form1;
@@ -14,7 +15,8 @@ static const TFormResource<TForm1> Form1Resource({
                .Position = poScreenCenter,
                .Font = {"MS Sans Serif", -11},
                .PixelsPerInch = 96,
-               .TextHeight = 13},
+               .TextHeight = 13,
+               .Icon = MAINICON},
     .PopupMenu = {&TForm1::PodMenu,
                   "PodMenu",
                   {

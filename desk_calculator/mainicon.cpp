@@ -1,8 +1,8 @@
 // The program's icon MAINICON: a small grey calculator, 32 by 32 pixels in
 // 16 colours of the classic palette, as XPM text ("." is transparent).
-#include "vcl.h"
+#include "mainicon.h"
 
-static const char* const MainIconXpm[] = {
+const char* const MAINICON[] = {
     "32 32 8 1",
     ". c None",
     "0 c #000000",
@@ -45,5 +45,3 @@ static const char* const MainIconXpm[] = {
     "....000000000000000000000000....",
     "................................",
 };
-
-static const TIconResource MainIcon("MAINICON", MainIconXpm);

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "gra.h"
+#include "mainicon.h"
 
 TForm1* Form1;
 
@@ -16,7 +17,8 @@ static const TFormResource<TForm1> Form1Resource({
                .Position = poDesigned,
                .Font = {"MS Sans Serif", -11},
                .PixelsPerInch = 96,
-               .TextHeight = 13},
+               .TextHeight = 13,
+               .Icon = MAINICON},
     .OnCreate = &TForm1::FormCreate,
     // clang-format off
     .Controls = {

@@ -1,6 +1,55 @@
-// The program's icon MAINICON: 32 by 32 pixels in 16 colours (icon.h).
-#include "vcl.h"
+// The game's window icon MAINICON: 32 by 32 pixels in 16 colours, as XPM text.
+// Written by tools/make_pictures.cpp; change that, not this file.
+#include "mainicon.h"
 
-#include "icon.h"
-
-static const TIconResource MainIcon("MAINICON", MAINICON);
+const char* const MAINICON[] = {
+    "32 32 16 1",
+    "  c #FFFCF2",
+    "1 c #DDDDD8",
+    "2 c #BBBEBE",
+    "3 c #98A0A4",
+    "4 c #76818A",
+    "5 c #546270",
+    "a c #D2E5EF",
+    "b c #A5CEED",
+    "c c #78B6EA",
+    "d c #4B9FE8",
+    "e c #1E88E5",
+    "A c #FAD5CC",
+    "B c #F5AEA6",
+    "C c #EF8781",
+    "D c #EA605B",
+    "E c #E53935",
+    "55555555555555555555555555555555",
+    "5                              5",
+    "5   bccb  22        22 B    B  5",
+    "5  ceeeec 33        33BED  DEB 5",
+    "5 beebbeeb33        33 DEDDED  5",
+    "5 ceb  bec33        33  DEED   5",
+    "5 ceb  bec33        33  DEED   5",
+    "5 beebbeeb33        33 DEDDED  5",
+    "5  ceeeec 33        33BED  DEB 5",
+    "5   bccb  33        33 B    B  5",
+    "5 2333333333333333333333333332 5",
+    "5 2333333333333333333333333332 5",
+    "5         33 B    B 33         5",
+    "5         33BED  DEB33         5",
+    "5         33 DEDDED 33         5",
+    "5         33  DEED  33         5",
+    "5         33  DEED  33         5",
+    "5         33 DEDDED 33         5",
+    "5         33BED  DEB33         5",
+    "5         33 B    B 33         5",
+    "5 2333333333333333333333333332 5",
+    "5 2333333333333333333333333332 5",
+    "5         33        33  bccb   5",
+    "5         33        33 ceeeec  5",
+    "5         33        33beebbeeb 5",
+    "5         33        33ceb  bec 5",
+    "5         33        33ceb  bec 5",
+    "5         33        33beebbeeb 5",
+    "5         33        33 ceeeec  5",
+    "5         22        22  bccb   5",
+    "5                              5",
+    "55555555555555555555555555555555"
+};

@@ -107,25 +107,21 @@ std::map<std::type_index, std::function<void(TForm*)>>& FormLoaders() {
     return loaders;
 }
 
-std::map<std::string, const char* const*>& Icons() {
-    static std::map<std::string, const char* const*> icons;
-    return icons;
-}
+// The program's icon, the first one a form description gives, as a toolkit
+// image made once; its windows and message boxes show it.
+const char* const* programIconXpm = nullptr;
 
-// The program's icon as a toolkit image, made once.
-const Fl_RGB_Image* MainIcon() {
+const Fl_RGB_Image* ProgramIcon() {
     static std::unique_ptr<Fl_RGB_Image> image;
-    if (image) return image.get();
-    auto found = Icons().find("MAINICON");
-    if (found == Icons().end()) return nullptr;
-    Fl_Pixmap pixmap(found->second);
+    if (image || !programIconXpm) return image.get();
+    Fl_Pixmap pixmap(programIconXpm);
     if (pixmap.w() <= 0 || pixmap.h() <= 0) return nullptr;
     image = std::make_unique<Fl_RGB_Image>(&pixmap);
     return image.get();
 }
 
 void SetWindowIcon(Fl_Window* window) {
-    if (const Fl_RGB_Image* icon = MainIcon()) window->icon(icon);
+    if (const Fl_RGB_Image* icon = ProgramIcon()) window->icon(icon);
 }
 
 TControl* ControlOf(Fl_Widget* widget) {
@@ -488,6 +484,7 @@ void TForm::BeginLoad(const TFormSettings& settings) {
         window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());
     else
         window_->size_range(1, 1);
+    if (!programIconXpm) programIconXpm = settings.Icon;
     SetWindowIcon(window_);
     window_->begin();
 }
@@ -693,6 +690,3 @@ void ShowMessage(const AnsiString& text) {
     Application->MessageBox(text, Application->Title, MB_OK);
 }
 
-TIconResource::TIconResource(const char* name, const char* const* xpm) {
-    Icons()[name] = xpm;
-}

@@ -205,6 +205,9 @@ struct TFormSettings {
     TFontDesc Font = {"MS Sans Serif", -11};
     int PixelsPerInch = 96;                  // the density it was designed at
     int TextHeight = 13;                     // the font's text height there
+    // The window's icon as XPM text, 32 by 32; the first form's is the
+    // program's icon, which its message boxes show too.
+    const char* const* Icon = nullptr;
 };
 
 class TFormWindow;
@@ -336,13 +339,6 @@ private:
     }
 
     TFormDescription<F> description_;
-};
-
-// Registers an icon resource by name, as XPM text (for a program's icon:
-// 32 by 32 pixels); "MAINICON" is the program's icon, set on its windows.
-class TIconResource {
-public:
-    TIconResource(const char* name, const char* const* xpm);
 };
 
 // Message box flags and answers.

@@ -1,9 +1,9 @@
 // Draws the game's pictures and writes them as Windows bitmaps (24 bits,
 // bottom-up): nic.bmp, o.bmp, x.bmp (100 by 100), osmall.bmp, xsmall.bmp
 // (30 by 30). With a second argument it also writes the window icon, 32 by 32
-// in 16 colours, as XPM text in a C++ header.
+// in 16 colours, as XPM text in the C++ source that defines MAINICON.
 //
-//   make_pictures noughts_crosses/img [noughts_crosses/icon.h]
+//   make_pictures noughts_crosses/img [noughts_crosses/mainicon.cpp]
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -170,10 +170,10 @@ bool write_icon(const std::string& path)
     const char* const symbols = " 12345abcdeABCDE";  // one character a colour
 
     std::ofstream out(path);
-    out << "// The game's window icon: 32 by 32 pixels in 16 colours, as XPM text.\n"
+    out << "// The game's window icon MAINICON: 32 by 32 pixels in 16 colours, as XPM text.\n"
            "// Written by tools/make_pictures.cpp; change that, not this file.\n"
-           "#pragma once\n\n"
-           "inline const char* const MAINICON[] = {\n"
+           "#include \"mainicon.h\"\n\n"
+           "const char* const MAINICON[] = {\n"
            "    \"32 32 16 1\",\n";
     for (std::size_t i = 0; i < palette.size(); i++) {
         char hex[8];
@@ -206,7 +206,7 @@ bool write_icon(const std::string& path)
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: make_pictures <img folder> [<icon header>]\n";
+        std::cerr << "usage: make_pictures <img folder> [<icon source>]\n";
         return 2;
     }
     const std::string dir = argv[1];
