@@ -122,12 +122,18 @@ for program in $programs; do
 done
 
 # An unknown name, or a path: a message, no program started, exit status 2.
-for name in nope ../bin/teaching-programs "" ; do
+for name in nope ../bin/teaching-programs 'hell\157' "" ; do
   status=0
   out=$("$launcher" "$name" 2>"$root/err") || status=$?
   if [ "$status" -ne 2 ] || [ -n "$out" ]; then fail "launcher '$name': status $status, output $out"; fi
   grep -qF "no program named '$name'" "$root/err" || fail "launcher '$name' says: $(cat "$root/err")"
 done
+
+# Started through a linked folder, as /bin is linked to /usr/bin, it finds
+# its programs all the same.
+ln -s usr/bin "$root/bin"
+out=$("$root/bin/teaching-programs" count_to_ten </dev/null) || fail "the launcher through /bin failed"
+[ "$out" = "$(seq 10)" ] || fail "count_to_ten through /bin wrote: $out"
 
 # A console program in a terminal through it: its dialogue byte for byte,
 # and with --wait, the ended line and a wait for Enter.
