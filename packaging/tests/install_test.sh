@@ -121,6 +121,14 @@ for program in $programs; do
     fail "the launcher's list lacks $program: $description"
 done
 
+# Its manual page lists them too, each with what it does.
+page="$root/usr/share/man/man1/teaching-programs.1"
+for program in $programs; do
+  description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list")
+  grep -A1 -xF ".B $program" "$page" | grep -qxF "$description" ||
+    fail "the manual page lacks $program: $description"
+done
+
 # An unknown name, or a path: a message, no program started, exit status 2.
 for name in nope ../bin/teaching-programs 'hell\157' "" ; do
   status=0
