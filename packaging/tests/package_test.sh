@@ -45,13 +45,15 @@ for field in Conflicts Breaks Replaces Provides; do
 done
 
 # Its files are the install tree that install_test.sh checks, owned by root,
-# with the manual page compressed, and Debian's changelog and copyright.
+# with the manual page compressed, Debian's changelog and copyright, and the
+# package's lintian overrides.
 DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
 expected=$(
   {
     (cd "$work/tree" && find . -type f -printf '%m %p\n' | sed 's|^\(.* ./usr/share/man/.*\)$|\1.gz|')
     echo "644 ./usr/share/doc/teaching-programs/changelog.gz"
     echo "644 ./usr/share/doc/teaching-programs/copyright"
+    echo "644 ./usr/share/lintian/overrides/teaching-programs"
   } | LC_ALL=C sort -k2
 )
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - | awk '$1 !~ /^d/ {
