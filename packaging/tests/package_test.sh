@@ -1,16 +1,36 @@
 #!/bin/sh
-# The Debian package: built from the install tree, its contents and its
-# dependencies as they should be, and lintian finds no error in it.
-# Usage: package_test.sh <build folder>
+# The Debian package, as script/package builds it: two builds in two folders
+# give the same bytes, lintian finds nothing to say of it and of its source,
+# and it holds the tested install tree, with nothing on PATH but the launcher.
+# Usage: package_test.sh <source folder> <build folder>
 set -eu
-build=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source=$1
+build=$2
+work="$build/package_test"
+rm -rf "$work"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
 fail() { echo "package_test: $*" >&2; exit 1; }
 
-(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-deb=$(ls "$out"/*.deb)
+# Two builds of the same tree, from copies in different folders.
+for copy in first second; do
+  option=""
+  [ "$copy" = second ] && option=--with-source
+  "$source/script/package" $option "$work/$copy" >"$work/$copy.log" 2>&1 || {
+    tail -n 40 "$work/$copy.log" >&2
+    fail "the $copy build failed"
+  }
+done
+deb=$(ls "$work"/first/teaching-programs_*.deb)
+other="$work/second/$(basename "$deb")"
+cmp "$deb" "$other" || fail "two builds of the same tree differ: $(basename "$deb")"
 
+# lintian, pedantic: no tag at all on the package and its source, overridden
+# tags aside (each override says why).
+lintian --pedantic --fail-on error,warning,info,pedantic "$deb" "$work"/second/teaching-programs_*.dsc ||
+  fail "lintian has something to say"
+
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section is not education"
 depends=$(dpkg-deb -f "$deb" Depends)
 case $depends in
   *libfltk1.3*) ;;
@@ -19,20 +39,34 @@ esac
 case $depends in
   *-dev*) fail "Depends names a development package: $depends" ;;
 esac
-[ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section is not education"
-
-contents=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }')
-for file in usr/bin/desk_calculator usr/bin/noughts_crosses usr/bin/hello \
-            usr/share/applications/noughts_crosses.desktop \
-            usr/share/icons/hicolor/32x32/apps/desk_calculator.png \
-            usr/share/noughts_crosses/img/x.bmp; do
-  line=$(printf '%s\n' "$contents" | grep " \./$file\$") || fail "the package lacks $file"
-  case $line in
-    *root/root*) ;;
-    *) fail "$file is not owned by root: $line" ;;
-  esac
+# It installs beside any other package, Debian's hello included.
+for field in Conflicts Breaks Replaces Provides; do
+  [ -z "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has $field: $(dpkg-deb -f "$deb" "$field")"
 done
 
-lintian --fail-on error "$deb" ||
-  fail "lintian reports errors"
-echo "package_test: $(basename "$deb"), depends on: $depends"
+# Its files are the install tree that install_test.sh checks, owned by root,
+# with the manual page compressed, Debian's changelog and copyright, and the
+# package's lintian overrides.
+DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
+expected=$(
+  {
+    (cd "$work/tree" && find . -type f -printf '%m %p\n' | sed 's|^\(.* ./usr/share/man/.*\)$|\1.gz|')
+    echo "644 ./usr/share/doc/teaching-programs/changelog.gz"
+    echo "644 ./usr/share/doc/teaching-programs/copyright"
+    echo "644 ./usr/share/lintian/overrides/teaching-programs"
+  } | LC_ALL=C sort -k2
+)
+actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - | awk '$1 !~ /^d/ {
+    mode = 0; for (i = 2; i <= 10; i++) mode = mode * 2 + (substr($1, i, 1) != "-")
+    if ($2 != "root/root") print "not owned by root: " $0
+    name = $6; for (i = 7; i <= NF; i++) name = name " " $i
+    printf "%o %s\n", mode, name }' | LC_ALL=C sort -k2)
+if [ "$actual" != "$expected" ]; then
+  printf '%s\n' "$expected" >"$work/expected"
+  printf '%s\n' "$actual" >"$work/actual"
+  diff "$work/expected" "$work/actual" >&2 || true
+  fail "the package's files are not the install tree"
+fi
+on_path=$(printf '%s\n' "$actual" | awk '{ print $2 }' | grep -E '^\./(usr/)?(s?bin|games)/' || true)
+[ "$on_path" = ./usr/bin/teaching-programs ] || fail "on PATH: $on_path"
+echo "package_test: $(basename "$deb") built twice alike, lintian is silent, depends on: $depends"

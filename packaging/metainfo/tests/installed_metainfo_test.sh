@@ -1,0 +1,58 @@
+#!/bin/sh
+# The AppStream metainfo as installed into a temporary DESTDIR: one file for
+# each program, named by its component id, accepted by appstreamcli with no
+# error and no warning; each component launched by its desktop entry, named
+# and summarised in English and Polish; the windowed programs showing the
+# README's screenshots.
+# Usage: installed_metainfo_test.sh <build folder> <source folder> <windowed programs> -- <console programs>
+set -eu
+build=$1
+source=$2
+shift 2
+windowed=""
+while [ "$1" != -- ]; do windowed="$windowed $1"; shift; done
+shift
+console=$*
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "installed_metainfo_test: $*" >&2; exit 1; }
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr --component metainfo >/dev/null
+metainfo=$root/usr/share/metainfo
+
+expected=$(for program in $windowed $console; do
+  echo "org.example.teaching_programs.$program.metainfo.xml"; done | LC_ALL=C sort)
+actual=$(cd "$metainfo" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "installed metainfo:
+$actual
+expected:
+$expected"
+
+report=$(appstreamcli validate --no-net --no-color "$metainfo"/*.xml 2>&1) ||
+  fail "appstreamcli does not accept the metainfo:
+$report"
+if printf '%s\n' "$report" | grep -E '^[EW]:'; then
+  fail "appstreamcli warns about the metainfo"
+fi
+
+for program in $windowed $console; do
+  id=org.example.teaching_programs.$program
+  file=$metainfo/$id.metainfo.xml
+  value() { xmllint --xpath "string($1)" "$file"; }
+  [ "$(value /component/id)" = "$id" ] || fail "$file: id $(value /component/id)"
+  [ "$(value "/component/launchable[@type='desktop-id']")" = "$id.desktop" ] ||
+    fail "$file: not launched by $id.desktop"
+  for field in name summary; do
+    [ -n "$(value "/component/$field[not(@xml:lang)]")" ] || fail "$file: no English $field"
+    [ -n "$(value "/component/$field[@xml:lang='pl']")" ] || fail "$file: no Polish $field"
+  done
+  screenshots=$(value "count(/component/screenshots/screenshot)")
+  case " $windowed " in
+    *" $program "*)
+      [ "$screenshots" = 1 ] || fail "$file: $screenshots screenshots"
+      picture=$(value "/component/screenshots/screenshot/image")
+      [ "${picture##*/}" = "$program.png" ] && [ -f "$source/docs/$program.png" ] ||
+        fail "$file: the screenshot $picture is not the README's docs/$program.png" ;;
+    *) [ "$screenshots" = 0 ] || fail "$file: a console exercise with a screenshot" ;;
+  esac
+done
