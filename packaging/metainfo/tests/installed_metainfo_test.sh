@@ -43,16 +43,17 @@ for program in $windowed $console; do
   [ "$(value "/component/launchable[@type='desktop-id']")" = "$id.desktop" ] ||
     fail "$file: not launched by $id.desktop"
   for field in name summary; do
-    [ -n "$(value "/component/$field[not(@xml:lang)]")" ] || fail "$file: no English $field"
-    [ -n "$(value "/component/$field[@xml:lang='pl']")" ] || fail "$file: no Polish $field"
+    [ -n "$(value "/component/${field}[not(@xml:lang)]")" ] || fail "$file: no English $field"
+    [ -n "$(value "/component/${field}[@xml:lang='pl']")" ] || fail "$file: no Polish $field"
   done
   screenshots=$(value "count(/component/screenshots/screenshot)")
   case " $windowed " in
     *" $program "*)
       [ "$screenshots" = 1 ] || fail "$file: $screenshots screenshots"
       picture=$(value "/component/screenshots/screenshot/image")
-      [ "${picture##*/}" = "$program.png" ] && [ -f "$source/docs/$program.png" ] ||
-        fail "$file: the screenshot $picture is not the README's docs/$program.png" ;;
+      if [ "${picture##*/}" != "$program.png" ] || [ ! -f "$source/docs/$program.png" ]; then
+        fail "$file: the screenshot $picture is not the README's docs/$program.png"
+      fi ;;
     *) [ "$screenshots" = 0 ] || fail "$file: a console exercise with a screenshot" ;;
   esac
 done
