@@ -1,7 +1,8 @@
 // Built into every program and test under the sanitizers: the leaks that
 // LeakSanitizer would report at exit but that are not ours. Only these
 // libraries are named, so a leak of our own code still fails.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions()
+{
     return
         // fontconfig keeps its font lookups for the life of the process.
         "leak:libfontconfig.so\n"

@@ -7,6 +7,7 @@
 
 TForm1* Form1;
 
+// clang-format off
 const TFormDescription TForm1::Description = {
     .Window = {.Caption = "Kalkulator",
                .ClientWidth = 324,
@@ -30,7 +31,6 @@ const TFormDescription TForm1::Description = {
                       {&TForm1::N3, "N3", "-"},
                       {&TForm1::Zamknij1, "Zamknij1", "Zamknij", &TForm1::Zamknij1Click},
                   }},
-    // clang-format off
     .Controls = {
         // field                  name            caption left top width height tab on click
         {&TForm1::wynik,        "wynik",        "",   16,  48, 273, 21,  0, nullptr, crDefault, false},  // disabled
@@ -54,8 +54,8 @@ const TFormDescription TForm1::Description = {
         {&TForm1::wlaczBNT,     "wlaczBNT",     "ON",  80, 16,  75, 25, 18, &TForm1::wlaczBNTClick},
         {&TForm1::wylaczbnt,    "wylaczbnt",    "OFF", 168, 16, 75, 25, 19, &TForm1::wylaczbntClick},
     },
-    // clang-format on
 };
+// clang-format on
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 
@@ -79,7 +79,7 @@ void TForm1::Odejmij1Click(TObject*) { wybierz_dzialanie('-'); }
 void TForm1::mnozenieClick(TObject*) { wybierz_dzialanie('*'); }
 void TForm1::Podziel1Click(TObject*) { wybierz_dzialanie('*'); }  // its caption says "Pomnoz (*)"
 void TForm1::dzielenieClick(TObject*) { wybierz_dzialanie('/'); }
-void TForm1::Pomnoz1Click(TObject*) { wybierz_dzialanie('/'); }   // its caption says "Podziel (/)"
+void TForm1::Pomnoz1Click(TObject*) { wybierz_dzialanie('/'); }  // its caption says "Podziel (/)"
 
 void TForm1::rownaClick(TObject*) { oblicz(false); }
 void TForm1::Wynik1Click(TObject*) { oblicz(true); }

@@ -1,7 +1,8 @@
 // The desk calculator: creates its one window and runs until it is closed.
 #include "Unit1.h"
 
-int main() {
+int main()
+{
     try {
         Application->Initialize();
         Application->CreateForm(&Form1);

@@ -2,6 +2,7 @@
 // 16 colours of the classic palette, as XPM text ("." is transparent).
 #include "mainicon.h"
 
+// clang-format off
 const char* const MAINICON[] = {
     "32 32 8 1",
     ". c None",
@@ -45,3 +46,4 @@ const char* const MAINICON[] = {
     "....000000000000000000000000....",
     "................................",
 };
+// clang-format on

@@ -20,8 +20,8 @@ void wlacz();
 void wylacz();
 
 // What the engine needs from its window; the window unit defines these.
-AnsiString tekst_wyniku();                        // the display's text
+AnsiString tekst_wyniku();  // the display's text
 void ustaw_tekst_wyniku(const AnsiString& tekst);
-void wyczysc_wynik();                             // empties the display
-void pokaz_informacje(const AnsiString& tekst);   // information box; returns when closed
-void zamknij_okno();                              // closes the main window
+void wyczysc_wynik();                            // empties the display
+void pokaz_informacje(const AnsiString& tekst);  // information box; returns when closed
+void zamknij_okno();                             // closes the main window

@@ -7,6 +7,7 @@
 
 TForm1* Form1;
 
+// clang-format off
 const TFormDescription TForm1::Description = {
     .Window = {.Caption = "Tic Tac Toe v1.0",
                .Left = 971,
@@ -20,7 +21,6 @@ const TFormDescription TForm1::Description = {
                .TextHeight = 13,
                .Icon = MAINICON},
     .OnCreate = &TForm1::FormCreate,
-    // clang-format off
     .Controls = {
         // field             name       caption         left top width height tab on click             cursor       enabled font
         {&TForm1::pole1,   "pole1",   "",              24,  24, 100, 100, -1, &TForm1::pole1Click, crHandPoint},
@@ -36,8 +36,8 @@ const TFormDescription TForm1::Description = {
         {&TForm1::tura,    "tura",    "",             528,  64,  30,  30, -1, nullptr,             crDefault},
         {&TForm1::Button1, "Button1", "Od nowa",      344, 160, 177,  73,  0, &TForm1::FormCreate, crHandPoint, true, {"MS Sans Serif", -32}},
     },
-    // clang-format on
 };
+// clang-format on
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 
@@ -59,11 +59,16 @@ void TForm1::pole9Click(TObject*) { ruch(9); }
 static const char* plik(obraz rysunek)
 {
     switch (rysunek) {
-    case obraz_nic: return "img/nic.bmp";
-    case obraz_o: return "img/o.bmp";
-    case obraz_x: return "img/x.bmp";
-    case obraz_osmall: return "img/osmall.bmp";
-    case obraz_xsmall: return "img/xsmall.bmp";
+    case obraz_nic:
+        return "img/nic.bmp";
+    case obraz_o:
+        return "img/o.bmp";
+    case obraz_x:
+        return "img/x.bmp";
+    case obraz_osmall:
+        return "img/osmall.bmp";
+    case obraz_xsmall:
+        return "img/xsmall.bmp";
     }
     return "";
 }

@@ -14,12 +14,14 @@ char gracz;
 
 char& stan_pola(int pole)
 {
+    // clang-format off
     static char* const pola[10] = {
         nullptr,  // there is no cell 0
         &stan_pola1, &stan_pola2, &stan_pola3,
         &stan_pola4, &stan_pola5, &stan_pola6,
         &stan_pola7, &stan_pola8, &stan_pola9,
     };
+    // clang-format on
     return *pola[pole];
 }
 

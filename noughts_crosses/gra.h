@@ -28,7 +28,7 @@ void sprawdz_wygrana();  // announces a winner when a line of three holds
 
 // What the engine needs from its window; the window unit defines these.
 // pokaz_pole and pokaz_ture raise the layer's Exception when a picture cannot be loaded.
-void pokaz_pole(int pole, obraz rysunek);         // cell 1 to 9 shows the picture
-void pokaz_ture(obraz rysunek);                   // the turn indicator shows the picture
-void ustaw_pole_aktywne(int pole, bool aktywne);  // cell 1 to 9 takes clicks or not
+void pokaz_pole(int pole, obraz rysunek);                                // cell 1 to 9 shows the picture
+void pokaz_ture(obraz rysunek);                                          // the turn indicator shows the picture
+void ustaw_pole_aktywne(int pole, bool aktywne);                         // cell 1 to 9 takes clicks or not
 void pokaz_komunikat(const AnsiString& tekst, const AnsiString& tytul);  // modal box; returns when closed

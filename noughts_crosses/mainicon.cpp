@@ -2,6 +2,7 @@
 // Written by tools/make_pictures.cpp; change that, not this file.
 #include "mainicon.h"
 
+// clang-format off
 const char* const MAINICON[] = {
     "32 32 16 1",
     "  c #FFFCF2",
@@ -53,3 +54,4 @@ const char* const MAINICON[] = {
     "5                              5",
     "55555555555555555555555555555555"
 };
+// clang-format on

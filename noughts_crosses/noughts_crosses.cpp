@@ -1,7 +1,8 @@
 // Noughts and crosses: creates its one window and runs until it is closed.
 #include "Unit1.h"
 
-int main() {
+int main()
+{
     try {
         Application->Initialize();
         Application->CreateForm(&Form1);

@@ -2,8 +2,8 @@
 // the message loop, the error box, running handlers, and the program's icon.
 #include <FL/Fl_Pixmap.H>
 
-#include <memory>
 #include <unistd.h>
+#include <memory>
 
 #include "vcl_internal.h"
 
@@ -12,11 +12,13 @@ using namespace vcl_internal;
 namespace {
 
 // The program file's name, up to its first ".".
-AnsiString ProgramTitle() {
+AnsiString ProgramTitle()
+{
     char path[4096];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     std::string file = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
-    if (file.empty()) return "";
+    if (file.empty())
+        return "";
     file = file.substr(file.find_last_of('/') + 1);
     return file.substr(0, file.find('.'));
 }
@@ -24,11 +26,14 @@ AnsiString ProgramTitle() {
 const char* const* programIconXpm = nullptr;
 
 // The program's icon as a toolkit image, made once.
-const Fl_RGB_Image* ProgramIcon() {
+const Fl_RGB_Image* ProgramIcon()
+{
     static std::unique_ptr<Fl_RGB_Image> image;
-    if (image || !programIconXpm) return image.get();
+    if (image || !programIconXpm)
+        return image.get();
     Fl_Pixmap pixmap(programIconXpm);
-    if (pixmap.w() <= 0 || pixmap.h() <= 0) return nullptr;
+    if (pixmap.w() <= 0 || pixmap.h() <= 0)
+        return nullptr;
     image = std::make_unique<Fl_RGB_Image>(&pixmap);
     return image.get();
 }
@@ -39,8 +44,10 @@ TApplication applicationObject;
 
 namespace vcl_internal {
 
-void Dispatch(const TNotifyEvent& handler, TObject* sender) {
-    if (!handler) return;
+void Dispatch(const TNotifyEvent& handler, TObject* sender)
+{
+    if (!handler)
+        return;
     try {
         handler(sender);
     } catch (...) {
@@ -48,12 +55,16 @@ void Dispatch(const TNotifyEvent& handler, TObject* sender) {
     }
 }
 
-void SetProgramIcon(const char* const* xpm) {
-    if (!programIconXpm) programIconXpm = xpm;
+void SetProgramIcon(const char* const* xpm)
+{
+    if (!programIconXpm)
+        programIconXpm = xpm;
 }
 
-void SetWindowIcon(Fl_Window* window) {
-    if (const Fl_RGB_Image* icon = ProgramIcon()) window->icon(icon);
+void SetWindowIcon(Fl_Window* window)
+{
+    if (const Fl_RGB_Image* icon = ProgramIcon())
+        window->icon(icon);
 }
 
 }  // namespace vcl_internal
@@ -62,39 +73,47 @@ TApplication* Application = &applicationObject;
 
 TApplication::TApplication() : TComponent(nullptr), Title(ProgramTitle()) {}
 
-TApplication::~TApplication() {
+TApplication::~TApplication()
+{
     MainForm = nullptr;
     Application = nullptr;  // the forms go with the base, and must not look back
 }
 
 void TApplication::Initialize() {}
 
-void TApplication::LoadForm(TForm* form, const TFormDescription& description) {
+void TApplication::LoadForm(TForm* form, const TFormDescription& description)
+{
     OpenDisplay();
     form->Load(description);
-    if (!MainForm) MainForm = form;
+    if (!MainForm)
+        MainForm = form;
     Dispatch(form->OnCreate, form);
 }
 
-void TApplication::Run() {
-    if (!MainForm) return;
+void TApplication::Run()
+{
+    if (!MainForm)
+        return;
     terminated_ = false;
     MainForm->Show();
-    while (!terminated_ && MainForm && MainForm->Window()->shown()) Fl::wait();
+    while (!terminated_ && MainForm && MainForm->Window()->shown())
+        Fl::wait();
 }
 
-void TApplication::Terminate() {
-    terminated_ = true;
-}
+void TApplication::Terminate() { terminated_ = true; }
 
-void TApplication::ShowException(Exception* E) {
+void TApplication::ShowException(Exception* E)
+{
     AnsiString text = E->Message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+        text += '.';
     MessageBox(text, Title, MB_OK | MB_ICONSTOP);
 }
 
-void TApplication::HandleException(TObject*) {
-    if (!std::current_exception()) return;
+void TApplication::HandleException(TObject*)
+{
+    if (!std::current_exception())
+        return;
     try {
         throw;
     } catch (Exception& e) {

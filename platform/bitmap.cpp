@@ -23,25 +23,15 @@ namespace {
 
 [[noreturn]] void cannot(const char* what, const AnsiString& path, int error)
 {
-    throw EFOpenError(std::string(what) + " \"" + path + "\": " +
-                      std::generic_category().message(error));
+    throw EFOpenError(std::string(what) + " \"" + path + "\": " + std::generic_category().message(error));
 }
 
 // Little-endian fields; the caller has checked that they lie within the data.
-std::uint32_t u16(const unsigned char* p)
-{
-    return p[0] | (p[1] << 8);
-}
+std::uint32_t u16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 
-std::uint32_t u32(const unsigned char* p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
-}
+std::uint32_t u32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 
-std::int32_t i32(const unsigned char* p)
-{
-    return static_cast<std::int32_t>(u32(p));
-}
+std::int32_t i32(const unsigned char* p) { return static_cast<std::int32_t>(u32(p)); }
 
 // One colour channel given by a bit mask within a pixel value.
 struct Channel {
@@ -181,8 +171,8 @@ Bitmap DecodeBitmap(const unsigned char* data, std::size_t size, const AnsiStrin
                 const unsigned char* p = row + 3 * std::uint64_t(x);
                 out[0] = p[2], out[1] = p[1], out[2] = p[0];
             } else {
-                const std::uint32_t pixel = bits == 16 ? u16(row + 2 * std::uint64_t(x))
-                                                       : u32(row + 4 * std::uint64_t(x));
+                const std::uint32_t pixel =
+                    bits == 16 ? u16(row + 2 * std::uint64_t(x)) : u32(row + 4 * std::uint64_t(x));
                 out[0] = red.scale(pixel), out[1] = green.scale(pixel), out[2] = blue.scale(pixel);
             }
         }

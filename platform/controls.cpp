@@ -10,11 +10,10 @@ using namespace vcl_internal;
 
 namespace vcl_internal {
 
-void ClickCallback(Fl_Widget* widget, void*) {
-    ControlOf(widget)->Click();
-}
+void ClickCallback(Fl_Widget* widget, void*) { ControlOf(widget)->Click(); }
 
-int PushButton::handle(int event) {
+int PushButton::handle(int event)
+{
     if (event == FL_KEYBOARD && Fl::focus() == this &&
         (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
         !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
@@ -23,7 +22,8 @@ int PushButton::handle(int event) {
     }
     // A release away from the button presses nothing, whether or not a move
     // out of it was reported first.
-    if (event == FL_RELEASE && !Fl::event_inside(this)) Fl_Button::handle(FL_DRAG);
+    if (event == FL_RELEASE && !Fl::event_inside(this))
+        Fl_Button::handle(FL_DRAG);
     return Fl_Button::handle(event);
 }
 
@@ -31,11 +31,10 @@ int PushButton::handle(int event) {
 
 namespace {
 
-Fl_Font SpecFace(const TControlSpec& spec) {
-    return FontFace(spec.Font.Name ? spec.Font.Name : "MS Sans Serif");
-}
+Fl_Font SpecFace(const TControlSpec& spec) { return FontFace(spec.Font.Name ? spec.Font.Name : "MS Sans Serif"); }
 
-Fl_Input* MakeInput(TForm* form, const TControlSpec& spec) {
+Fl_Input* MakeInput(TForm* form, const TControlSpec& spec)
+{
     auto* input = PlacedWidget<Fl_Input>(form, spec);
     input->textfont(SpecFace(spec));
     input->textsize(form->FontSize(spec.Font));
@@ -45,71 +44,81 @@ Fl_Input* MakeInput(TForm* form, const TControlSpec& spec) {
 }  // namespace
 
 TControl::TControl(TForm* form, const TControlSpec& spec, Fl_Widget* widget)
-    : TComponent(form), Cursor(spec.Cursor), TabOrder(spec.TabOrder), OnClick(spec.OnClick.BoundTo(form)),
-      widget_(widget) {
+    : TComponent(form),
+      Cursor(spec.Cursor),
+      TabOrder(spec.TabOrder),
+      OnClick(spec.OnClick.BoundTo(form)),
+      widget_(widget)
+{
     Name = spec.Name;
     widget->user_data(this);
     widget->labeltype(PlainLabel);
     widget->labelfont(SpecFace(spec));
     widget->labelsize(form->FontSize(spec.Font));
-    if (spec.Caption && *spec.Caption) widget->copy_label(Cp1250ToUtf8(spec.Caption).c_str());
-    if (!spec.Enabled) widget->deactivate();
+    if (spec.Caption && *spec.Caption)
+        widget->copy_label(Cp1250ToUtf8(spec.Caption).c_str());
+    if (!spec.Enabled)
+        widget->deactivate();
 }
 
-bool TControl::GetEnabled() const {
-    return widget_->active();
-}
+bool TControl::GetEnabled() const { return widget_->active(); }
 
-void TControl::SetEnabled(const bool& enabled) {
-    if (enabled == static_cast<bool>(widget_->active())) return;
+void TControl::SetEnabled(const bool& enabled)
+{
+    if (enabled == static_cast<bool>(widget_->active()))
+        return;
     if (enabled)
         widget_->activate();
     else
         widget_->deactivate();
-    if (auto* window = dynamic_cast<FormWindow*>(widget_->window())) window->UpdateCursor();
+    if (auto* window = dynamic_cast<FormWindow*>(widget_->window()))
+        window->UpdateCursor();
 }
 
-void TControl::Click() {
-    Dispatch(OnClick, this);
-}
+void TControl::Click() { Dispatch(OnClick, this); }
 
-TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, MakeInput(form, spec)) {
+TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, MakeInput(form, spec))
+{
     Widget()->label(nullptr);
     Widget()->callback(Changed, this);
     Widget()->when(FL_WHEN_CHANGED);
     SetText(spec.Caption ? spec.Caption : "");
 }
 
-void TEdit::Changed(Fl_Widget* widget, void* edit) {
+void TEdit::Changed(Fl_Widget* widget, void* edit)
+{
     static_cast<TEdit*>(edit)->text_ = Utf8ToCp1250(static_cast<Fl_Input*>(widget)->value());
 }
 
-AnsiString TEdit::GetText() const {
-    return text_;
-}
+AnsiString TEdit::GetText() const { return text_; }
 
-void TEdit::SetText(const AnsiString& text) {
+void TEdit::SetText(const AnsiString& text)
+{
     text_ = text;
     static_cast<Fl_Input*>(Widget())->value(Cp1250ToUtf8(text).c_str());
 }
 
-TButton::TButton(TForm* form, const TControlSpec& spec) : TControl(form, spec, PlacedWidget<PushButton>(form, spec)) {
+TButton::TButton(TForm* form, const TControlSpec& spec) : TControl(form, spec, PlacedWidget<PushButton>(form, spec))
+{
     Widget()->callback(ClickCallback);
 }
 
-TLabel::TLabel(TForm* form, const TControlSpec& spec) : TControl(form, spec, PlacedWidget<Fl_Box>(form, spec)) {
+TLabel::TLabel(TForm* form, const TControlSpec& spec) : TControl(form, spec, PlacedWidget<Fl_Box>(form, spec))
+{
     Widget()->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
     // A label was sized to its text in the face it was designed with; ours
     // may be wider, so the size comes down until the text fits its width and
     // does not run under the control beside it.
     const char* text = Widget()->label();
-    if (!text) return;
+    if (!text)
+        return;
     int size = Widget()->labelsize();
     for (;;) {
         int w = 0, h = 0;
         fl_font(Widget()->labelfont(), size);
         fl_measure(text, w, h, 0);
-        if (w <= Widget()->w() || size <= 1) break;
+        if (w <= Widget()->w() || size <= 1)
+            break;
         --size;
     }
     Widget()->labelsize(size);

@@ -18,7 +18,8 @@ namespace {
 class StopSign : public Fl_Widget {
 public:
     StopSign(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {}
-    void draw() override {
+    void draw() override
+    {
         fl_color(fl_rgb_color(200, 30, 30));
         fl_pie(x(), y(), w(), h(), 0, 360);
         fl_color(FL_WHITE);
@@ -30,14 +31,13 @@ public:
     }
 };
 
-void CloseBox(Fl_Widget* button, void*) {
-    button->window()->hide();
-}
+void CloseBox(Fl_Widget* button, void*) { button->window()->hide(); }
 
 }  // namespace
 
 TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& caption, bool stopIcon)
-    : Fl_Double_Window(100, 100), text_(text), caption_(caption), stopIcon_(stopIcon) {
+    : Fl_Double_Window(100, 100), text_(text), caption_(caption), stopIcon_(stopIcon)
+{
     int size = FL_NORMAL_SIZE;
     auto px = [size](int v) { return MulDiv(v, size, 11); };  // box metrics follow the font
     std::string shown = Cp1250ToUtf8(text);
@@ -59,7 +59,8 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
     size_range(w, h, w, h);
     Fl_Double_Window::size(w, h);
 
-    if (stopIcon) new StopSign(margin, margin, icon, icon);
+    if (stopIcon)
+        new StopSign(margin, margin, icon, icon);
     auto* message = new Fl_Box(margin + icon + gap, margin, textW, contentH);
     message->labeltype(PlainLabel);
     message->labelsize(size);
@@ -74,14 +75,17 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
     set_modal();
 }
 
-void TMessageBoxWindow::Run() {
+void TMessageBoxWindow::Run()
+{
     Fl_Window* owner = Application && Application->MainForm ? Application->MainForm->Window() : nullptr;
     ShowDialog(this, {.fixedSize = true, .dialog = true, .owner = owner && owner->shown() ? owner : nullptr});
     ok_->take_focus();
-    while (shown()) Fl::wait();
+    while (shown())
+        Fl::wait();
 }
 
-int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
+int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags)
+{
     if (!DisplayOpen()) {
         try {
             OpenDisplay();
@@ -96,6 +100,4 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
     return IDOK;
 }
 
-void ShowMessage(const AnsiString& text) {
-    Application->MessageBox(text, Application->Title, MB_OK);
-}
+void ShowMessage(const AnsiString& text) { Application->MessageBox(text, Application->Title, MB_OK); }

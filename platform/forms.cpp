@@ -12,18 +12,22 @@ using namespace vcl_internal;
 
 namespace vcl_internal {
 
-FormWindow::FormWindow(TForm* form, int w, int h) : Fl_Double_Window(w, h), form_(form) {
+FormWindow::FormWindow(TForm* form, int w, int h) : Fl_Double_Window(w, h), form_(form)
+{
     callback(CloseRequested, form);
 }
 
-int FormWindow::handle(int event) {
+int FormWindow::handle(int event)
+{
     switch (event) {
     case FL_PUSH:
         if (Fl::event_button() == FL_RIGHT_MOUSE) {
-            if (form_->PopupMenu) form_->PopupMenu->Popup(Fl::event_x(), Fl::event_y());
+            if (form_->PopupMenu)
+                form_->PopupMenu->Popup(Fl::event_x(), Fl::event_y());
             return 1;
         }
-        if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
+        if (Fl::event_button() != FL_LEFT_MOUSE)
+            return 1;
         break;
     case FL_ENTER:
     case FL_MOVE:
@@ -41,12 +45,15 @@ int FormWindow::handle(int event) {
     return Fl_Double_Window::handle(event);
 }
 
-void FormWindow::UpdateCursor() {
-    if (!pointerInside_ || !shown()) return;
+void FormWindow::UpdateCursor()
+{
+    if (!pointerInside_ || !shown())
+        return;
     TCursor wanted = crDefault;
     for (int i = children(); i-- > 0;) {
         Fl_Widget* c = child(i);
-        if (!c->visible() || !c->active()) continue;
+        if (!c->visible() || !c->active())
+            continue;
         if (pointerX_ < c->x() || pointerX_ >= c->x() + c->w() || pointerY_ < c->y() || pointerY_ >= c->y() + c->h())
             continue;
         wanted = ControlOf(c)->Cursor;
@@ -55,45 +62,48 @@ void FormWindow::UpdateCursor() {
     cursor(wanted == crHandPoint ? FL_CURSOR_HAND : FL_CURSOR_DEFAULT);
 }
 
-void FormWindow::CloseRequested(Fl_Widget*, void* form) {
-    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+void FormWindow::CloseRequested(Fl_Widget*, void* form)
+{
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape)
+        return;
     static_cast<TForm*>(form)->Close();
 }
 
 }  // namespace vcl_internal
 
-void WrongFormClass() {
-    throw Exception("The form description names a member of another form class");
-}
+void WrongFormClass() { throw Exception("The form description names a member of another form class"); }
 
-TNotifyEvent THandler::BoundTo(TForm* form) const {
-    if (!method_) return {};
-    if (!isFormOf_(form)) WrongFormClass();
+TNotifyEvent THandler::BoundTo(TForm* form) const
+{
+    if (!method_)
+        return {};
+    if (!isFormOf_(form))
+        WrongFormClass();
     return [form, method = method_](TObject* sender) { (form->*method)(sender); };
 }
 
 TForm::TForm(TComponent* AOwner) : TComponent(AOwner) {}
 
-TForm::~TForm() {
-    if (Application && Application->MainForm == this) Application->MainForm = nullptr;
+TForm::~TForm()
+{
+    if (Application && Application->MainForm == this)
+        Application->MainForm = nullptr;
     delete window_;  // and with it every control's widget
     window_ = nullptr;
 }
 
-Fl_Window* TForm::Window() const {
-    return window_;
-}
+Fl_Window* TForm::Window() const { return window_; }
 
-int TForm::Scale(int designPixels) const {
-    return MulDiv(designPixels, scaleNum_, scaleDen_);
-}
+int TForm::Scale(int designPixels) const { return MulDiv(designPixels, scaleNum_, scaleDen_); }
 
-int TForm::FontSize(const TFontDesc& font) const {
+int TForm::FontSize(const TFontDesc& font) const
+{
     int height = font.Height ? font.Height : settings_.Font.Height;
     return MulDiv(std::abs(height), fontNum_, fontDen_);
 }
 
-void TForm::Load(const TFormDescription& d) {
+void TForm::Load(const TFormDescription& d)
+{
     MakeWindow(d.Window);
     for (const TControlSpec& spec : d.Controls)
         std::visit(
@@ -120,10 +130,13 @@ void TForm::Load(const TFormDescription& d) {
     SetTabOrder();
 }
 
-void TForm::MakeWindow(const TFormSettings& settings) {
+void TForm::MakeWindow(const TFormSettings& settings)
+{
     settings_ = settings;
-    if (settings_.TextHeight <= 0) settings_.TextHeight = 13;
-    if (settings_.Font.Height == 0) settings_.Font.Height = -11;
+    if (settings_.TextHeight <= 0)
+        settings_.TextHeight = 13;
+    if (settings_.Font.Height == 0)
+        settings_.Font.Height = -11;
     int design = settings.PixelsPerInch > 0 ? settings.PixelsPerInch : 96;
     int screen = ScreenPixelsPerInch();
     if (screen != design) {
@@ -138,7 +151,8 @@ void TForm::MakeWindow(const TFormSettings& settings) {
         scaleDen_ = settings_.TextHeight;
     }
     // Boxes and menus take the main window's font.
-    if (!Application->MainForm) FL_NORMAL_SIZE = FontSize({});
+    if (!Application->MainForm)
+        FL_NORMAL_SIZE = FontSize({});
     int w = settings.ClientWidth, h = settings.ClientHeight;
     if (w <= 0 || h <= 0) {
         // An outer size: take off the frame a desktop draws at 96 pixels per inch.
@@ -161,7 +175,8 @@ void TForm::MakeWindow(const TFormSettings& settings) {
 
 // Tab order is child order: the controls with a tab order take their slots in
 // that order, the others keep theirs (which is also the stacking order).
-void TForm::SetTabOrder() {
+void TForm::SetTabOrder()
+{
     std::vector<Fl_Widget*> order(window_->array(), window_->array() + window_->children());
     std::vector<size_t> slots;
     std::vector<Fl_Widget*> tabbed;
@@ -172,11 +187,14 @@ void TForm::SetTabOrder() {
         }
     std::stable_sort(tabbed.begin(), tabbed.end(),
                      [](Fl_Widget* a, Fl_Widget* b) { return ControlOf(a)->TabOrder < ControlOf(b)->TabOrder; });
-    for (size_t k = 0; k < slots.size(); ++k) order[slots[k]] = tabbed[k];
-    for (size_t i = 0; i < order.size(); ++i) window_->insert(*order[i], static_cast<int>(i));
+    for (size_t k = 0; k < slots.size(); ++k)
+        order[slots[k]] = tabbed[k];
+    for (size_t i = 0; i < order.size(); ++i)
+        window_->insert(*order[i], static_cast<int>(i));
 }
 
-void TForm::Show() {
+void TForm::Show()
+{
     if (!placed_) {
         placed_ = true;
         // The frame, not the client area, goes at the designed place.
@@ -190,10 +208,14 @@ void TForm::Show() {
     // The first control in tab order that can take the focus gets it.
     if (!Fl::focus() || Fl::focus()->window() != window_)
         for (int i = 0; i < window_->children(); ++i)
-            if (window_->child(i)->take_focus()) break;
+            if (window_->child(i)->take_focus())
+                break;
 }
 
-void TForm::Close() {
-    if (window_) window_->hide();
-    if (Application && Application->MainForm == this) Application->Terminate();
+void TForm::Close()
+{
+    if (window_)
+        window_->hide();
+    if (Application && Application->MainForm == this)
+        Application->Terminate();
 }

@@ -8,13 +8,12 @@ using namespace vcl_internal;
 
 TMenuItem::TMenuItem(TComponent* owner, const AnsiString& caption) : TComponent(owner), Caption(caption) {}
 
-void TMenuItem::Click() {
-    Dispatch(OnClick, this);
-}
+void TMenuItem::Click() { Dispatch(OnClick, this); }
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner) {}
 
-const Fl_Menu_Item* TPopupMenu::MenuItems() {
+const Fl_Menu_Item* TPopupMenu::MenuItems()
+{
     auto* form = dynamic_cast<TForm*>(GetOwner());
     int size = form ? form->FontSize({}) : FL_NORMAL_SIZE;
     labels_.clear();
@@ -22,7 +21,8 @@ const Fl_Menu_Item* TPopupMenu::MenuItems() {
     menu_.clear();
     for (TMenuItem* item : Items) {
         if (item->Caption == "-") {
-            if (!menu_.empty()) menu_.back().flags |= FL_MENU_DIVIDER;
+            if (!menu_.empty())
+                menu_.back().flags |= FL_MENU_DIVIDER;
             continue;
         }
         labels_.push_back(Cp1250ToUtf8(item->Caption));
@@ -38,9 +38,12 @@ const Fl_Menu_Item* TPopupMenu::MenuItems() {
     return menu_.data();
 }
 
-void TPopupMenu::Popup(int x, int y) {
+void TPopupMenu::Popup(int x, int y)
+{
     const Fl_Menu_Item* menu = MenuItems();
-    if (!menu->text) return;
+    if (!menu->text)
+        return;
     const Fl_Menu_Item* chosen = menu->popup(x, y);
-    if (chosen) static_cast<TMenuItem*>(chosen->user_data())->Click();
+    if (chosen)
+        static_cast<TMenuItem*>(chosen->user_data())->Click();
 }

@@ -12,14 +12,14 @@ using namespace vcl_internal;
 
 namespace vcl_internal {
 
-PictureBox::PictureBox(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {
-    box(FL_NO_BOX);
-}
+PictureBox::PictureBox(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
 
 // A disabled box draws its picture unchanged.
-void PictureBox::draw() {
+void PictureBox::draw()
+{
     Fl_RGB_Image* image = picture ? picture->Image() : nullptr;
-    if (!image) return;
+    if (!image)
+        return;
     // Only the part that shows, straight from the pixels: the toolkit's copy
     // of the whole picture on the X server fails for a very large one.
     fl_draw_image(image->array, x(), y(), std::min(w(), image->w()), std::min(h(), image->h()), 3, image->w() * 3);
@@ -27,7 +27,8 @@ void PictureBox::draw() {
 
 // A click is the left button pressed on the box and released over it; a
 // release that follows a press elsewhere, or of another button, is none.
-int PictureBox::handle(int event) {
+int PictureBox::handle(int event)
+{
     switch (event) {
     case FL_PUSH:
         pressed_ = Fl::event_button() == FL_LEFT_MOUSE;
@@ -35,7 +36,8 @@ int PictureBox::handle(int event) {
     case FL_RELEASE: {
         bool click = pressed_ && Fl::event_button() == FL_LEFT_MOUSE && Fl::event_inside(this);
         pressed_ = false;
-        if (click) do_callback();
+        if (click)
+            do_callback();
         return 1;
     }
     default:
@@ -51,7 +53,8 @@ namespace {
 // factor, rounded as the geometry is, smooth unless the factor is whole. Only
 // the top-left part that can show in a box of boxW by boxH screen pixels is
 // scaled, so that a very large picture costs no more than the box.
-std::unique_ptr<Fl_RGB_Image> Scaled(const Fl_RGB_Image& picture, const TForm& form, int boxW, int boxH) {
+std::unique_ptr<Fl_RGB_Image> Scaled(const Fl_RGB_Image& picture, const TForm& form, int boxW, int boxH)
+{
     auto needed = [&form](int size, int box) {  // design pixels that cover the box
         int scaled = std::max(1, form.Scale(size));
         return std::clamp(static_cast<int>(static_cast<long long>(box) * size / scaled) + 2, 1, size);
@@ -73,7 +76,8 @@ TPicture::TPicture(Fl_Widget* shownIn, const TForm* form) : shownIn_(shownIn), f
 
 TPicture::~TPicture() = default;
 
-void TPicture::LoadFromFile(const AnsiString& path) {
+void TPicture::LoadFromFile(const AnsiString& path)
+{
     Bitmap bitmap = LoadBitmapFile(path);
     auto image = std::make_unique<Fl_RGB_Image>(bitmap.rgb.data(), bitmap.width, bitmap.height, 3);
     if (form_->Scale(bitmap.width) != bitmap.width || form_->Scale(bitmap.height) != bitmap.height) {
@@ -90,11 +94,10 @@ void TPicture::LoadFromFile(const AnsiString& path) {
 }
 
 TImage::TImage(TForm* form, const TControlSpec& spec)
-    : TControl(form, spec, PlacedWidget<PictureBox>(form, spec)), Picture(new TPicture(Widget(), form)) {
+    : TControl(form, spec, PlacedWidget<PictureBox>(form, spec)), Picture(new TPicture(Widget(), form))
+{
     static_cast<PictureBox*>(Widget())->picture = Picture;
     Widget()->callback(ClickCallback);
 }
 
-TImage::~TImage() {
-    delete Picture;
-}
+TImage::~TImage() { delete Picture; }

@@ -30,7 +30,8 @@ public:
     TProperty& operator=(const TProperty& other) { return *this = T(other); }
 
     operator T() const { return (owner_->*Get)(); }
-    TProperty& operator=(const T& value) {
+    TProperty& operator=(const T& value)
+    {
         (owner_->*Set)(value);
         return *this;
     }
@@ -86,7 +87,8 @@ class TPopupMenu;
 // so that one naming another class's member is refused, not misused.
 using TFormClassCheck = bool (*)(const TForm* form);
 template <class F>
-bool IsFormOf(const TForm* form) {
+bool IsFormOf(const TForm* form)
+{
     return dynamic_cast<const F*>(form) != nullptr;
 }
 // Raised when a description names a member of another form class.
@@ -99,7 +101,8 @@ public:
     THandler() = default;
     THandler(std::nullptr_t) {}
     template <class F>
-    THandler(void (F::*method)(TObject*)) : method_(static_cast<Method>(method)), isFormOf_(IsFormOf<F>) {
+    THandler(void (F::*method)(TObject*)) : method_(static_cast<Method>(method)), isFormOf_(IsFormOf<F>)
+    {
         static_assert(std::is_base_of_v<TForm, F>, "a handler is a method of a form");
     }
 
@@ -121,14 +124,18 @@ public:
     TFormField() = default;
     TFormField(std::nullptr_t) {}
     template <class F>
-    TFormField(T F::*field) : field_(static_cast<T TForm::*>(field)), isFormOf_(IsFormOf<F>) {
+    TFormField(T F::*field) : field_(static_cast<T TForm::*>(field)), isFormOf_(IsFormOf<F>)
+    {
         static_assert(std::is_base_of_v<TForm, F>, "a field is a field of a form");
     }
 
     explicit operator bool() const { return field_ != nullptr; }
-    void Store(TForm* form, T value) const {
-        if (!field_) return;
-        if (!isFormOf_(form)) WrongFormClass();
+    void Store(TForm* form, T value) const
+    {
+        if (!field_)
+            return;
+        if (!isFormOf_(form))
+            WrongFormClass();
         form->*field_ = value;
     }
 
@@ -138,8 +145,7 @@ private:
 };
 
 // The field a control is stored in; its kind follows from the field's type.
-using TControlField =
-    std::variant<TFormField<TEdit*>, TFormField<TButton*>, TFormField<TLabel*>, TFormField<TImage*>>;
+using TControlField = std::variant<TFormField<TEdit*>, TFormField<TButton*>, TFormField<TLabel*>, TFormField<TImage*>>;
 
 // One control of a form description, in the units of the design density:
 // the field it is stored in, then its values; the handler and the trailing
@@ -274,14 +280,14 @@ enum TPosition { poDesigned, poScreenCenter };
 // The window settings of a form description, in the units of the design density.
 struct TFormSettings {
     const char* Caption = "";
-    int Left = 0, Top = 0;                   // the outer corner on the screen
-    int Width = 0, Height = 0;               // the outer size, or
-    int ClientWidth = 0, ClientHeight = 0;   // the client size, which wins
+    int Left = 0, Top = 0;                  // the outer corner on the screen
+    int Width = 0, Height = 0;              // the outer size, or
+    int ClientWidth = 0, ClientHeight = 0;  // the client size, which wins
     TFormBorderStyle BorderStyle = bsSizeable;
     TPosition Position = poDesigned;
     TFontDesc Font = {"MS Sans Serif", -11};
-    int PixelsPerInch = 96;                  // the density it was designed at
-    int TextHeight = 13;                     // the font's text height there
+    int PixelsPerInch = 96;  // the density it was designed at
+    int TextHeight = 13;     // the font's text height there
     // The window's icon as XPM text, 32 by 32; the first form's is the
     // program's icon, which its message boxes show too.
     const char* const* Icon = nullptr;
@@ -360,7 +366,8 @@ public:
     // Creates a form of class F from its description, stores it in *reference
     // before its creation event runs, and makes the first one the main window.
     template <class F>
-    void CreateForm(F** reference) {
+    void CreateForm(F** reference)
+    {
         F* form = new F(this);
         *reference = form;
         LoadForm(form, F::Description);

@@ -29,17 +29,20 @@ constexpr Fl_Labeltype PlainLabel = FL_FREE_LABELTYPE;
 // --- arithmetic and faces ---
 
 // a * b / c rounded to the nearest, halves away from zero.
-inline int MulDiv(int a, int b, int c) {
+inline int MulDiv(int a, int b, int c)
+{
     long long p = static_cast<long long>(a) * b;
     long long q = (std::llabs(p) + c / 2) / c;
     return static_cast<int>(p < 0 ? -q : q);
 }
 
 // The faces the programs name, on the fonts a Linux desktop has.
-inline Fl_Font FontFace(const char* name) {
+inline Fl_Font FontFace(const char* name)
+{
     if (name && (std::strcmp(name, "Courier New") == 0 || std::strcmp(name, "Courier") == 0))
         return FL_COURIER;
-    if (name && std::strcmp(name, "Times New Roman") == 0) return FL_TIMES;
+    if (name && std::strcmp(name, "Times New Roman") == 0)
+        return FL_TIMES;
     return FL_HELVETICA;  // "MS Sans Serif", "Arial", "Tahoma" and the rest
 }
 
@@ -56,15 +59,13 @@ void SetWindowIcon(Fl_Window* window);
 // --- the toolkit widgets behind the controls (controls.cpp, pictures.cpp) ---
 
 // The control a widget stands for.
-inline TControl* ControlOf(Fl_Widget* widget) {
-    return static_cast<TControl*>(widget->user_data());
-}
+inline TControl* ControlOf(Fl_Widget* widget) { return static_cast<TControl*>(widget->user_data()); }
 
 // A widget of the given kind at the control's place, scaled to the screen.
 template <class Widget>
-Widget* PlacedWidget(TForm* form, const TControlSpec& spec) {
-    return new Widget(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width),
-                      form->Scale(spec.Height));
+Widget* PlacedWidget(TForm* form, const TControlSpec& spec)
+{
+    return new Widget(form->Scale(spec.Left), form->Scale(spec.Top), form->Scale(spec.Width), form->Scale(spec.Height));
 }
 
 // A widget's callback that raises its control's OnClick.

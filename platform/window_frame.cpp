@@ -19,14 +19,13 @@ namespace {
 // How long a window manager that says it answers frame requests is waited for.
 constexpr auto AnswerTime = std::chrono::milliseconds(500);
 
-Atom AtomNamed(const char* name) {
-    return XInternAtom(fl_display, name, False);
-}
+Atom AtomNamed(const char* name) { return XInternAtom(fl_display, name, False); }
 
 // The 32-bit items of a window's property of this type; empty when it has
 // none. A window that no longer exists has none either: that error is
 // expected here, and kept from the program's error handler.
-std::vector<long> Property(Window window, Atom property, Atom type) {
+std::vector<long> Property(Window window, Atom property, Atom type)
+{
     XSync(fl_display, False);
     XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Atom actualType = None;
@@ -34,13 +33,14 @@ std::vector<long> Property(Window window, Atom property, Atom type) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<long> items;
-    if (XGetWindowProperty(fl_display, window, property, 0, 1024, False, type, &actualType, &format, &count,
-                           &after, &data) == Success &&
+    if (XGetWindowProperty(fl_display, window, property, 0, 1024, False, type, &actualType, &format, &count, &after,
+                           &data) == Success &&
         actualType == type && format == 32 && data) {
         const long* values = reinterpret_cast<const long*>(data);
         items.assign(values, values + count);
     }
-    if (data) XFree(data);
+    if (data)
+        XFree(data);
     XSync(fl_display, False);
     XSetErrorHandler(previous);
     return items;
@@ -49,22 +49,27 @@ std::vector<long> Property(Window window, Atom property, Atom type) {
 // Whether a window manager that answers frame requests runs: the root names
 // its check window, and that window names itself (else the name is left
 // over from one that has gone).
-bool FrameRequestsAnswered() {
+bool FrameRequestsAnswered()
+{
     Window root = RootWindow(fl_display, fl_screen);
     Atom check = AtomNamed("_NET_SUPPORTING_WM_CHECK");
     std::vector<long> named = Property(root, check, XA_WINDOW);
-    if (named.empty()) return false;
+    if (named.empty())
+        return false;
     std::vector<long> self = Property(static_cast<Window>(named[0]), check, XA_WINDOW);
-    if (self.empty() || self[0] != named[0]) return false;
+    if (self.empty() || self[0] != named[0])
+        return false;
     Atom request = AtomNamed("_NET_REQUEST_FRAME_EXTENTS");
     for (long supported : Property(root, AtomNamed("_NET_SUPPORTED"), XA_ATOM))
-        if (static_cast<Atom>(supported) == request) return true;
+        if (static_cast<Atom>(supported) == request)
+            return true;
     return false;
 }
 
 // The size a window of the kind tells the window manager (the toolkit tells
 // its own windows' sizes).
-void DescribeSize(Window window, int width, int height, const WindowKind& kind) {
+void DescribeSize(Window window, int width, int height, const WindowKind& kind)
+{
     XSizeHints* hints = XAllocSizeHints();
     hints->flags = PSize;
     hints->width = width;
@@ -79,13 +84,15 @@ void DescribeSize(Window window, int width, int height, const WindowKind& kind) 
 }
 
 // The type and owner a window of the kind tells the window manager.
-void DescribeKind(Window window, const WindowKind& kind) {
+void DescribeKind(Window window, const WindowKind& kind)
+{
     if (kind.dialog) {
         Atom dialog = AtomNamed("_NET_WM_WINDOW_TYPE_DIALOG");
         XChangeProperty(fl_display, window, AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&dialog), 1);
     }
-    if (kind.owner && kind.owner->shown()) XSetTransientForHint(fl_display, window, fl_xid(kind.owner));
+    if (kind.owner && kind.owner->shown())
+        XSetTransientForHint(fl_display, window, fl_xid(kind.owner));
 }
 
 // The change a frame request is answered with; a predicate for XCheckIfEvent,
@@ -95,21 +102,24 @@ struct Awaited {
     Atom extents;
 };
 
-Bool IsExtentsChange(Display*, XEvent* event, XPointer awaited) {
+Bool IsExtentsChange(Display*, XEvent* event, XPointer awaited)
+{
     const Awaited* a = reinterpret_cast<const Awaited*>(awaited);
     return event->type == PropertyNotify && event->xproperty.window == a->probe && event->xproperty.atom == a->extents;
 }
 
 }  // namespace
 
-FrameExtents ExpectedFrame(int width, int height, const WindowKind& kind) {
+FrameExtents ExpectedFrame(int width, int height, const WindowKind& kind)
+{
     fl_open_display();
-    if (!FrameRequestsAnswered()) return {};
+    if (!FrameRequestsAnswered())
+        return {};
     Window root = RootWindow(fl_display, fl_screen);
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
-    Window probe = XCreateWindow(fl_display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                 0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
+    Window probe = XCreateWindow(fl_display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                                 CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
     DescribeSize(probe, width, height, kind);
     DescribeKind(probe, kind);
 
@@ -129,12 +139,14 @@ FrameExtents ExpectedFrame(int width, int height, const WindowKind& kind) {
         XEvent answer;
         if (XCheckIfEvent(fl_display, &answer, IsExtentsChange, reinterpret_cast<XPointer>(&awaited))) {
             std::vector<long> sides = Property(probe, awaited.extents, XA_CARDINAL);
-            if (sides.size() == 4) frame = {static_cast<int>(sides[0]), static_cast<int>(sides[1]),
-                                            static_cast<int>(sides[2]), static_cast<int>(sides[3])};
+            if (sides.size() == 4)
+                frame = {static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                         static_cast<int>(sides[3])};
             break;
         }
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
+        if (left.count() <= 0)
+            break;
         pollfd connection{ConnectionNumber(fl_display), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(std::min<long long>(left.count(), 10)));
     }
@@ -143,12 +155,14 @@ FrameExtents ExpectedFrame(int width, int height, const WindowKind& kind) {
     return frame;
 }
 
-void PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind) {
+void PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind)
+{
     FrameExtents frame = ExpectedFrame(window->w(), window->h(), kind);
     window->position(x + frame.left, y + frame.top);
 }
 
-void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind) {
+void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind)
+{
     FrameExtents frame = ExpectedFrame(window->w(), window->h(), kind);
     int sx, sy, sw, sh;
     Fl::screen_xywh(sx, sy, sw, sh, 0);
@@ -156,7 +170,8 @@ void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind) {
     window->position(sx + (sw - outerW) / 2 + frame.left, sy + (sh - outerH) / 2 + frame.top);
 }
 
-void ShowDialog(Fl_Window* box, const WindowKind& kind) {
+void ShowDialog(Fl_Window* box, const WindowKind& kind)
+{
     CentreFrameOnScreen(box, kind);
     // The toolkit creates and maps the window in one go; while the server
     // serves only this program, the type and owner are set before the window

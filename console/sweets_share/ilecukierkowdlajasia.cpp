@@ -7,8 +7,8 @@ static int32_t uczniowie;   // pupils in the class, Jas included
 static int32_t cukierki;    // sweets bought
 // The shares are kept in 64 bits: 0 pupils and the smallest 32-bit number
 // of sweets give a quotient that does not fit in 32 bits.
-static int64_t x;           // sweets for each pupil
-static int64_t y;           // sweets left over for the evening
+static int64_t x;   // sweets for each pupil
+static int64_t y;   // sweets left over for the evening
 
 int main()
 {

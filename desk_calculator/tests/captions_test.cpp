@@ -17,7 +17,8 @@
 
 namespace {
 
-TEST(CalculatorAtDensity, EveryKeyWhereDesignedWithItsCaptionInside) {
+TEST(CalculatorAtDensity, EveryKeyWhereDesignedWithItsCaptionInside)
+{
     Application->CreateForm(&Form1);
     Form1->Show();
     ASSERT_TRUE(WaitMapped(Form1->Window()));
@@ -30,12 +31,14 @@ TEST(CalculatorAtDensity, EveryKeyWhereDesignedWithItsCaptionInside) {
     for (const TControlSpec& spec : TForm1::Description.Controls) {
         Fl_Widget* widget = nullptr;
         for (int i = 0; i < window->children(); ++i)
-            if (static_cast<TControl*>(window->child(i)->user_data())->Name == spec.Name) widget = window->child(i);
+            if (static_cast<TControl*>(window->child(i)->user_data())->Name == spec.Name)
+                widget = window->child(i);
         ASSERT_NE(widget, nullptr) << spec.Name;
         EXPECT_EQ(std::vector<int>({widget->x(), widget->y(), widget->w(), widget->h()}),
                   std::vector<int>({design(spec.Left), design(spec.Top), design(spec.Width), design(spec.Height)}))
             << spec.Name;
-        if (!*spec.Caption) continue;
+        if (!*spec.Caption)
+            continue;
         ++keys;
         EXPECT_STREQ(widget->label(), spec.Caption);
         EXPECT_EQ(widget->labelsize(), design.fontSize) << spec.Name;

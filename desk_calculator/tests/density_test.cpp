@@ -16,11 +16,13 @@
 
 namespace {
 
-int Scaled(int design, int textHeight) {
+int Scaled(int design, int textHeight)
+{
     return (design * textHeight + 6) / 13;  // to the nearest
 }
 
-TEST(CalculatorDensity, FontAndGeometryFollowTheScreen) {
+TEST(CalculatorDensity, FontAndGeometryFollowTheScreen)
+{
     Application->CreateForm(&Form1);
     Form1->Show();
     ASSERT_TRUE(WaitMapped(Form1->Window()));
@@ -30,17 +32,19 @@ TEST(CalculatorDensity, FontAndGeometryFollowTheScreen) {
     Fl_Window* w = Form1->Window();
     int textHeight = 0;
     for (int candidate : {16, 17})
-        if (w->w() == Scaled(324, candidate)) textHeight = candidate;
+        if (w->w() == Scaled(324, candidate))
+            textHeight = candidate;
     ASSERT_NE(textHeight, 0) << "a width of " << w->w() << " is neither 324 * 16 / 13 nor 324 * 17 / 13";
     EXPECT_EQ(w->h(), Scaled(256, textHeight));
 
     TForm1& f = *Form1;
     const std::vector<DesignedControl> controls = {
-        {f.wynik, 16, 48, 273, 21},  {f.siedem, 8, 80, 75, 25},   {f.rowna, 248, 208, 65, 33},
-        {f.czysc, 8, 176, 73, 25},   {f.wlaczBNT, 80, 16, 75, 25}, {f.wylaczbnt, 168, 16, 75, 25},
+        {f.wynik, 16, 48, 273, 21}, {f.siedem, 8, 80, 75, 25},    {f.rowna, 248, 208, 65, 33},
+        {f.czysc, 8, 176, 73, 25},  {f.wlaczBNT, 80, 16, 75, 25}, {f.wylaczbnt, 168, 16, 75, 25},
     };
     EXPECT_EQ(LayoutDifferences(controls, [&](int design) { return Scaled(design, textHeight); }), "");
-    for (const DesignedControl& c : controls) EXPECT_EQ(c.control->Widget()->labelsize(), 14) << c.control->Name;
+    for (const DesignedControl& c : controls)
+        EXPECT_EQ(c.control->Widget()->labelsize(), 14) << c.control->Name;
     delete Form1;
 }
 

@@ -22,17 +22,19 @@ public:
 struct Key {
     int x, y;
 };
-constexpr Key ON{117, 28}, OFF{205, 28}, Two{125, 156}, Three{205, 156}, Five{125, 124}, Six{205, 124},
-    Plus{280, 188}, Equals{280, 224};
+constexpr Key ON{117, 28}, OFF{205, 28}, Two{125, 156}, Three{205, 156}, Five{125, 124}, Six{205, 124}, Plus{280, 188},
+    Equals{280, 224};
 constexpr int DisplayX = 16, DisplayY = 48, DisplayW = 273, DisplayH = 21;
 
-TEST(DeskCalculatorProgram, ComputesAndEndsWithStatusZeroAfterOff) {
+TEST(DeskCalculatorProgram, ComputesAndEndsWithStatusZeroAfterOff)
+{
     Program program;
     ASSERT_TRUE(program.Started());
     Window window = program.FindWindow("Kalkulator");
     ASSERT_NE(window, 0u);
     auto press = [&](std::initializer_list<Key> keys) {
-        for (Key k : keys) program.Click(window, k.x, k.y);
+        for (Key k : keys)
+            program.Click(window, k.x, k.y);
         return program.SettledColours(window, DisplayX, DisplayY, DisplayW, DisplayH);
     };
     std::vector<unsigned long> sum = press({ON, Two, Plus, Three, Equals});
@@ -48,7 +50,8 @@ TEST(DeskCalculatorProgram, ComputesAndEndsWithStatusZeroAfterOff) {
     EXPECT_EQ(program.ExitStatus(), 0);
 }
 
-TEST(DeskCalculatorProgram, OffBeforeOnDoesNothingAndClosingEndsIt) {
+TEST(DeskCalculatorProgram, OffBeforeOnDoesNothingAndClosingEndsIt)
+{
     Program program;
     ASSERT_TRUE(program.Started());
     Window window = program.FindWindow("Kalkulator");
@@ -59,7 +62,8 @@ TEST(DeskCalculatorProgram, OffBeforeOnDoesNothingAndClosingEndsIt) {
     EXPECT_EQ(program.ExitStatus(), 0);
 }
 
-TEST(DeskCalculatorProgram, ErrorBoxIsCaptionedWithTheProgramName) {
+TEST(DeskCalculatorProgram, ErrorBoxIsCaptionedWithTheProgramName)
+{
     Program program;
     ASSERT_TRUE(program.Started());
     Window window = program.FindWindow("Kalkulator");
@@ -73,7 +77,8 @@ TEST(DeskCalculatorProgram, ErrorBoxIsCaptionedWithTheProgramName) {
     EXPECT_EQ(program.ExitStatus(), 0);
 }
 
-TEST(DeskCalculatorProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero) {
+TEST(DeskCalculatorProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero)
+{
     EndWithoutDisplay end = RunWithoutDisplay(DESK_CALCULATOR);
     EXPECT_EQ(end.status, 0);
     EXPECT_EQ(end.errors, "desk_calculator: Cannot open the X display :4999.\n");

@@ -14,7 +14,7 @@ namespace {
 AnsiString wyswietlacz;
 std::vector<AnsiString> okienka;
 int zamkniecia = 0;
-} // namespace
+}  // namespace
 
 AnsiString tekst_wyniku() { return wyswietlacz; }
 void ustaw_tekst_wyniku(const AnsiString& tekst) { wyswietlacz = tekst; }
@@ -26,15 +26,9 @@ namespace {
 
 const char* const kDzielenie = "Nie mozna dzielic przez 0";
 
-std::string Blad(const std::string& tekst)
-{
-    return "'" + tekst + "' is not a valid floating point value";
-}
+std::string Blad(const std::string& tekst) { return "'" + tekst + "' is not a valid floating point value"; }
 
-std::string PozaZakresem(const std::string& tekst)
-{
-    return "'" + tekst + "' is out of the calculator's range";
-}
+std::string PozaZakresem(const std::string& tekst) { return "'" + tekst + "' is out of the calculator's range"; }
 
 // Presses the keys named by their captions, one character each: the digits,
 // ",", "+", "-", "x", ":", "=", "C", and O for "ON", F for "OFF", W for the
@@ -46,16 +40,36 @@ std::vector<std::string> Nacisnij(const std::string& klawisze)
     for (char klawisz : klawisze) {
         try {
             switch (klawisz) {
-            case ',': wpisz_przecinek(); break;
-            case '+': wybierz_dzialanie('+'); break;
-            case '-': wybierz_dzialanie('-'); break;
-            case 'x': wybierz_dzialanie('*'); break;
-            case ':': wybierz_dzialanie('/'); break;
-            case '=': oblicz(false); break;
-            case 'W': oblicz(true); break;
-            case 'C': wyczysc(); break;
-            case 'O': wlacz(); break;
-            case 'F': wylacz(); break;
+            case ',':
+                wpisz_przecinek();
+                break;
+            case '+':
+                wybierz_dzialanie('+');
+                break;
+            case '-':
+                wybierz_dzialanie('-');
+                break;
+            case 'x':
+                wybierz_dzialanie('*');
+                break;
+            case ':':
+                wybierz_dzialanie('/');
+                break;
+            case '=':
+                oblicz(false);
+                break;
+            case 'W':
+                oblicz(true);
+                break;
+            case 'C':
+                wyczysc();
+                break;
+            case 'O':
+                wlacz();
+                break;
+            case 'F':
+                wylacz();
+                break;
             default:
                 if (klawisz < '0' || klawisz > '9')
                     ADD_FAILURE() << "no key " << klawisz;
@@ -106,8 +120,12 @@ TEST_F(Silnik, KeySequences)
     const std::string milion = "1000000";
     const std::string miliard = "1000000000";
     const Przypadek przypadki[] = {
-        {"before ON only = and Wynik act, and fail on the empty display", ',',
-         "12,+-x:CFW=", "", {Blad(""), Blad("")}, {}},
+        {"before ON only = and Wynik act, and fail on the empty display",
+         ',',
+         "12,+-x:CFW=",
+         "",
+         {Blad(""), Blad("")},
+         {}},
         {"after ON = and Wynik wait for an operation", ',', "O5=W", "5", {}, {}},
         {"= repeats the last addition", ',', "O2+3=", "5", {}, {}},
         {"", ',', "O2+3==", "7", {}, {}},
@@ -125,8 +143,7 @@ TEST_F(Silnik, KeySequences)
         {"", ',', "O8:2=", "4", {}, {}},
         {"", ',', "O0:5=", "0", {}, {}},
         {"division by zero with =", ',', "O8:0=", kDzielenie, {}, {}},
-        {"the division message is not a number", ',', "O8:0==", kDzielenie,
-         {Blad(kDzielenie)}, {}},
+        {"the division message is not a number", ',', "O8:0==", kDzielenie, {Blad(kDzielenie)}, {}},
         {"division by zero with Wynik", ',', "O8:0W", "0", {}, {kDzielenie}},
         {"", ',', "O8:0WW", "0", {}, {kDzielenie, kDzielenie}},
         {"an operation key twice", ',', "O7++", "", {Blad("")}, {}},
@@ -230,8 +247,7 @@ TEST_F(Silnik, NumbersBeyondSinglePrecisionCannotBecomeOperands)
 TEST_F(Silnik, TheLargestFloatIsStillAnOperand)
 {
     // The largest float, and a number above it that still rounds to it.
-    for (const char* tekst : {"340282346638528859811704183484516925440",
-                              "340282350000000000000000000000000000000"}) {
+    for (const char* tekst : {"340282346638528859811704183484516925440", "340282350000000000000000000000000000000"}) {
         Zeruj();
         EXPECT_EQ(Nacisnij(std::string("O") + tekst + "+"), std::vector<std::string>{});
         EXPECT_EQ(liczba1, FLT_MAX) << tekst;
@@ -243,4 +259,4 @@ TEST_F(Silnik, TheLargestFloatIsStillAnOperand)
     EXPECT_EQ(liczba1, 0);
 }
 
-} // namespace
+}  // namespace

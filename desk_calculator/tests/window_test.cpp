@@ -17,33 +17,39 @@ namespace {
 
 class CalculatorWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         WartosciStartowe();
         Application->CreateForm(&Form1);
         Form1->Show();
         ASSERT_TRUE(WaitMapped(Form1->Window()));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete Form1;
         Form1 = nullptr;
     }
 
     static void Press(TButton* key) { ClickWidget(key->Widget()); }
-    static void Press(const std::vector<TButton*>& keys) {
-        for (TButton* key : keys) Press(key);
+    static void Press(const std::vector<TButton*>& keys)
+    {
+        for (TButton* key : keys)
+            Press(key);
     }
     static AnsiString Display() { return Form1->wynik->Text; }
     static bool Open() { return Form1->Window()->shown(); }
 
     // Opens the pop-up menu with a right click and picks the line with this
     // caption, moving down to it with the arrow key as a user would.
-    static void ChooseFromMenu(const std::string& caption) {
+    static void ChooseFromMenu(const std::string& caption)
+    {
         int line = 0;
         for (const Fl_Menu_Item* m = Form1->PodMenu->MenuItems(); m->text; ++m) {
             ++line;
             if (m->text == caption) {
                 std::string keys;
-                for (int i = 0; i < line; ++i) keys += "Down ";
+                for (int i = 0; i < line; ++i)
+                    keys += "Down ";
                 WhenMenuOpens(keys + "Return");
                 ClickAt(Form1->Window(), 300, 240, 3);
                 Settle();
@@ -54,7 +60,8 @@ protected:
     }
 };
 
-TEST_F(CalculatorWindow, WindowIsLaidOutAsDesigned) {
+TEST_F(CalculatorWindow, WindowIsLaidOutAsDesigned)
+{
     Fl_Window* w = Form1->Window();
     EXPECT_STREQ(w->label(), "Kalkulator");
     EXPECT_EQ(std::vector<int>({w->x(), w->y(), w->w(), w->h()}),
@@ -88,12 +95,12 @@ TEST_F(CalculatorWindow, WindowIsLaidOutAsDesigned) {
     EXPECT_EQ(icon[1], 32);
 }
 
-TEST_F(CalculatorWindow, EveryKeyReachesItsOperation) {
+TEST_F(CalculatorWindow, EveryKeyReachesItsOperation)
+{
     TForm1& f = *Form1;
     Press(f.wlaczBNT);
     EXPECT_TRUE(wlaczony);
-    Press({f.zero, f.jeden, f.dwa, f.trzy, f.cztery, f.piec, f.szesc, f.siedem, f.osiem, f.dziewiec,
-           f.przecinekBTN});
+    Press({f.zero, f.jeden, f.dwa, f.trzy, f.cztery, f.piec, f.szesc, f.siedem, f.osiem, f.dziewiec, f.przecinekBTN});
     EXPECT_EQ(Display(), "0123456789,");
     Press(f.czysc);
     EXPECT_EQ(Display(), "");
@@ -117,19 +124,23 @@ TEST_F(CalculatorWindow, EveryKeyReachesItsOperation) {
     EXPECT_FALSE(Open());
 }
 
-TEST_F(CalculatorWindow, MenuHasItsNineLinesWithTwoSeparators) {
+TEST_F(CalculatorWindow, MenuHasItsNineLinesWithTwoSeparators)
+{
     const Fl_Menu_Item* menu = Form1->PodMenu->MenuItems();
     std::vector<std::string> lines;
     for (const Fl_Menu_Item* m = menu; m->text; ++m) {
         lines.push_back(m->text);
-        if (m->flags & FL_MENU_DIVIDER) lines.push_back("-");
+        if (m->flags & FL_MENU_DIVIDER)
+            lines.push_back("-");
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"Wyczysc", "Wynik", "-", "Dodaj (+)", "Odejmij (-)",
-                                               "Pomnoz (*)", "Podziel (/)", "-", "Zamknij"}));
-    for (const Fl_Menu_Item* m = menu; m->text; ++m) EXPECT_EQ(m->shortcut(), 0) << m->text;
+    EXPECT_EQ(lines, (std::vector<std::string>{"Wyczysc", "Wynik", "-", "Dodaj (+)", "Odejmij (-)", "Pomnoz (*)",
+                                               "Podziel (/)", "-", "Zamknij"}));
+    for (const Fl_Menu_Item* m = menu; m->text; ++m)
+        EXPECT_EQ(m->shortcut(), 0) << m->text;
 }
 
-TEST_F(CalculatorWindow, EveryMenuItemReachesItsOperation) {
+TEST_F(CalculatorWindow, EveryMenuItemReachesItsOperation)
+{
     TForm1& f = *Form1;
     Press({f.wlaczBNT, f.dwa});
     ChooseFromMenu("Wyczysc");
@@ -153,7 +164,8 @@ TEST_F(CalculatorWindow, EveryMenuItemReachesItsOperation) {
     EXPECT_FALSE(Open());
 }
 
-TEST_F(CalculatorWindow, RightClickOverAKeyOpensTheMenuAndPressesNothing) {
+TEST_F(CalculatorWindow, RightClickOverAKeyOpensTheMenuAndPressesNothing)
+{
     Press(Form1->wlaczBNT);
     WhenMenuOpens("Escape");
     ClickWidget(Form1->siedem->Widget(), 3);
@@ -162,7 +174,8 @@ TEST_F(CalculatorWindow, RightClickOverAKeyOpensTheMenuAndPressesNothing) {
     EXPECT_EQ(Fl::grab(), nullptr);
 }
 
-TEST_F(CalculatorWindow, TheMiddleButtonPressesNoKey) {
+TEST_F(CalculatorWindow, TheMiddleButtonPressesNoKey)
+{
     TForm1& f = *Form1;
     ClickWidget(f.wlaczBNT->Widget(), 2);
     EXPECT_FALSE(wlaczony);
@@ -175,12 +188,13 @@ TEST_F(CalculatorWindow, TheMiddleButtonPressesNoKey) {
     EXPECT_EQ(Display(), "7") << "the left button still does";
 }
 
-TEST_F(CalculatorWindow, TabFollowsTheTabOrderAndSkipsTheDisplay) {
+TEST_F(CalculatorWindow, TabFollowsTheTabOrderAndSkipsTheDisplay)
+{
     TForm1& f = *Form1;
-    const std::vector<TButton*> order = {f.siedem, f.dodawanie, f.cztery, f.osiem,        f.jeden,
-                                         f.trzy,   f.szesc,     f.dwa,    f.zero,         f.odejmowanie,
-                                         f.mnozenie, f.dzielenie, f.piec, f.dziewiec,     f.rowna,
-                                         f.czysc,  f.przecinekBTN, f.wlaczBNT, f.wylaczbnt, f.siedem};
+    const std::vector<TButton*> order = {f.siedem,   f.dodawanie,    f.cztery,   f.osiem,     f.jeden,
+                                         f.trzy,     f.szesc,        f.dwa,      f.zero,      f.odejmowanie,
+                                         f.mnozenie, f.dzielenie,    f.piec,     f.dziewiec,  f.rowna,
+                                         f.czysc,    f.przecinekBTN, f.wlaczBNT, f.wylaczbnt, f.siedem};
     Keys(Form1->Window(), "");
     ASSERT_EQ(Fl::focus(), order[0]->Widget()) << "the first key has the focus at start";
     for (size_t i = 1; i < order.size(); ++i) {
@@ -189,7 +203,8 @@ TEST_F(CalculatorWindow, TabFollowsTheTabOrderAndSkipsTheDisplay) {
     }
 }
 
-TEST_F(CalculatorWindow, KeyboardPressesTheFocusedKey) {
+TEST_F(CalculatorWindow, KeyboardPressesTheFocusedKey)
+{
     Keys(Form1->Window(), "");
     Form1->wlaczBNT->Widget()->take_focus();
     Keys(Form1->Window(), "space");
@@ -201,7 +216,8 @@ TEST_F(CalculatorWindow, KeyboardPressesTheFocusedKey) {
     EXPECT_TRUE(Open()) << "Escape does not close the window";
 }
 
-TEST_F(CalculatorWindow, ConversionErrorShowsTheErrorBoxAndTheProgramGoesOn) {
+TEST_F(CalculatorWindow, ConversionErrorShowsTheErrorBoxAndTheProgramGoesOn)
+{
     TForm1& f = *Form1;
     struct {
         std::vector<TButton*> keys;
@@ -229,7 +245,8 @@ TEST_F(CalculatorWindow, ConversionErrorShowsTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(Display(), "7") << "the keys work after the box";
 }
 
-TEST_F(CalculatorWindow, WynikAfterDivisionByZeroShowsTheInformationBoxAndThenZero) {
+TEST_F(CalculatorWindow, WynikAfterDivisionByZeroShowsTheInformationBoxAndThenZero)
+{
     TForm1& f = *Form1;
     Press({f.wlaczBNT, f.osiem, f.dzielenie, f.zero});
     for (int round = 0; round < 2; ++round) {
@@ -251,7 +268,8 @@ TEST_F(CalculatorWindow, WynikAfterDivisionByZeroShowsTheInformationBoxAndThenZe
     }
 }
 
-TEST_F(CalculatorWindow, OffAndZamknijDoNothingBeforeOn) {
+TEST_F(CalculatorWindow, OffAndZamknijDoNothingBeforeOn)
+{
     Press(Form1->wylaczbnt);
     ChooseFromMenu("Zamknij");
     EXPECT_TRUE(Open());
@@ -260,7 +278,8 @@ TEST_F(CalculatorWindow, OffAndZamknijDoNothingBeforeOn) {
     EXPECT_FALSE(Open());
 }
 
-TEST_F(CalculatorWindow, CloseRequestClosesTheWindowBeforeOn) {
+TEST_F(CalculatorWindow, CloseRequestClosesTheWindowBeforeOn)
+{
     SendCloseRequest(Form1->Window());
     EXPECT_FALSE(Open());
 }

@@ -4,11 +4,10 @@
 // boxes' texts whole. Expected places come from the design's own scaling.
 #include <gtest/gtest.h>  // before the toolkit, whose X headers define None
 
-
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Unit1.h"
@@ -37,15 +36,18 @@ constexpr unsigned long CellColour[9] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00,
                                          0x00FFFF, 0x000000, 0xFFFFFF, 0x00FF00};
 constexpr unsigned long Indicator = 0xFF00FF, Outside = 0x0000FF;
 
-TImage* Cell(int k) {
+TImage* Cell(int k)
+{
     TImage* const cells[] = {Form1->pole1, Form1->pole2, Form1->pole3, Form1->pole4, Form1->pole5,
                              Form1->pole6, Form1->pole7, Form1->pole8, Form1->pole9};
     return cells[k - 1];
 }
 
-std::string Board() {
+std::string Board()
+{
     std::string board;
-    for (int k = 1; k <= 9; ++k) board += stan_pola(k);
+    for (int k = 1; k <= 9; ++k)
+        board += stan_pola(k);
     return board;
 }
 
@@ -56,7 +58,8 @@ struct Rect {
 
 class GameDensity : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         start_ = fs::current_path();
         std::string pattern = testing::TempDir() + "noughts_crosses-density-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -80,7 +83,8 @@ protected:
         ASSERT_TRUE(PumpUntil([] { return Form1->Window()->x() == 0; }));
         scale_ = DesignDensity(EXPECTED_DPI);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete Form1;
         Form1 = nullptr;
         fs::current_path(start_);
@@ -91,7 +95,8 @@ protected:
     Rect Scaled(int x, int y, int w, int h) const { return {scale_(x), scale_(y), scale_(w), scale_(h)}; }
     Rect CellPlace(int k) const { return Scaled(24 + 96 * ((k - 1) % 3), 24 + 96 * ((k - 1) / 3), 100, 100); }
 
-    static std::vector<unsigned long> Colours(const Rect& r) {
+    static std::vector<unsigned long> Colours(const Rect& r)
+    {
         Settle();
         return WindowColours(fl_display, fl_xid(Form1->Window()), r.x, r.y, r.w, r.h);
     }
@@ -100,7 +105,8 @@ protected:
     fs::path start_, folder_;
 };
 
-TEST_F(GameDensity, EveryCellAndTheIndicatorAreCoveredEdgeToEdgeWithTheHigherCellOnTop) {
+TEST_F(GameDensity, EveryCellAndTheIndicatorAreCoveredEdgeToEdgeWithTheHigherCellOnTop)
+{
     for (int k = 1; k <= 9; ++k) {
         const std::string file = "img/cell" + std::to_string(k) + ".bmp";
         WritePlainBitmap(file, 100, 100, CellColour[k - 1]);
@@ -116,7 +122,8 @@ TEST_F(GameDensity, EveryCellAndTheIndicatorAreCoveredEdgeToEdgeWithTheHigherCel
         for (int x = 0; x < board.w; ++x) {
             int top = 0;
             for (int k = 1; k <= 9; ++k)
-                if (CellPlace(k).Contains(board.x + x, board.y + y)) top = k;
+                if (CellPlace(k).Contains(board.x + x, board.y + y))
+                    top = k;
             const unsigned long expected = top ? CellColour[top - 1] : 0xF0F0F0;
             if (shown[static_cast<size_t>(y * board.w + x)] != expected && ++wrong <= 5)
                 ADD_FAILURE() << "at " << board.x + x << "," << board.y + y << " 0x" << std::hex
@@ -130,7 +137,8 @@ TEST_F(GameDensity, EveryCellAndTheIndicatorAreCoveredEdgeToEdgeWithTheHigherCel
     EXPECT_EQ(small.size(), static_cast<size_t>(indicator.w * indicator.h));
 }
 
-TEST_F(GameDensity, APictureLargerThanItsBoxIsCutNotShrunk) {
+TEST_F(GameDensity, APictureLargerThanItsBoxIsCutNotShrunk)
+{
     // 60 by 60: the top-left 30 by 30 in one colour, the rest in another.
     WriteTwoColourBitmap("img/large.bmp", 60, 60, Outside, 30, 30, 0xFF0000);
     Form1->tura->Picture->LoadFromFile("img/large.bmp");
@@ -142,7 +150,8 @@ TEST_F(GameDensity, APictureLargerThanItsBoxIsCutNotShrunk) {
 }
 
 // A click in an overlap strip takes the highest-numbered free cell there.
-TEST_F(GameDensity, ClicksInTheStripsTakeTheHighestFreeCell) {
+TEST_F(GameDensity, ClicksInTheStripsTakeTheHighestFreeCell)
+{
     // Where cells 1, 2, 4 and 5 all overlap, then in the strip of cells 2 and 3.
     const int corner = (scale_(120) + scale_(24) + scale_(100) - 1) / 2;
     const int strip23 = (scale_(216) + scale_(120) + scale_(100) - 1) / 2;
@@ -150,9 +159,8 @@ TEST_F(GameDensity, ClicksInTheStripsTakeTheHighestFreeCell) {
         int x, y;
         const char* board;
     } const clicks[] = {
-        {corner, corner, "nnnnonnnn"},        {corner, corner, "nnnxonnnn"},
-        {corner, corner, "nonxonnnn"},        {corner, corner, "xonxonnnn"},
-        {strip23, scale_(74), "xooxonnnn"},   {strip23, scale_(74), "xooxonnnn"},
+        {corner, corner, "nnnnonnnn"}, {corner, corner, "nnnxonnnn"},      {corner, corner, "nonxonnnn"},
+        {corner, corner, "xonxonnnn"}, {strip23, scale_(74), "xooxonnnn"}, {strip23, scale_(74), "xooxonnnn"},
     };
     for (const auto& c : clicks) {
         ClickAt(Form1->Window(), c.x, c.y);
@@ -162,7 +170,8 @@ TEST_F(GameDensity, ClicksInTheStripsTakeTheHighestFreeCell) {
 
 // Every part of the box lies inside it, clear of the others, and every text
 // fits the part that shows it, in the font the density gives.
-void ExpectWhole(TMessageBoxWindow& box, int fontSize) {
+void ExpectWhole(TMessageBoxWindow& box, int fontSize)
+{
     for (int i = 0; i < box.children(); ++i) {
         Fl_Widget* part = box.child(i);
         EXPECT_TRUE(part->x() >= 0 && part->y() >= 0 && part->x() + part->w() <= box.w() &&
@@ -174,7 +183,8 @@ void ExpectWhole(TMessageBoxWindow& box, int fontSize) {
                          part->y() < other->y() + other->h() && other->y() < part->y() + part->h())
                 << "parts " << j << " and " << i << " overlap";
         }
-        if (!part->label()) continue;
+        if (!part->label())
+            continue;
         EXPECT_EQ(part->labelsize(), fontSize) << part->label();
         int w = 0, h = 0;
         fl_font(part->labelfont(), part->labelsize());
@@ -184,7 +194,8 @@ void ExpectWhole(TMessageBoxWindow& box, int fontSize) {
     }
 }
 
-TEST_F(GameDensity, TheWinAndErrorBoxesShowTheirWholeText) {
+TEST_F(GameDensity, TheWinAndErrorBoxesShowTheirWholeText)
+{
     bool checked = false;
     WhenBoxOpens([&](TMessageBoxWindow& box) {
         EXPECT_EQ(box.Text(), "Wygrywa k\xF3\xB3ko!");
@@ -192,7 +203,8 @@ TEST_F(GameDensity, TheWinAndErrorBoxesShowTheirWholeText) {
         checked = true;
         PressOk(box);
     });
-    for (int k : {1, 4, 2, 5, 3}) ClickAt(Form1->Window(), CellPlace(k).x + scale_(50), CellPlace(k).y + scale_(50));
+    for (int k : {1, 4, 2, 5, 3})
+        ClickAt(Form1->Window(), CellPlace(k).x + scale_(50), CellPlace(k).y + scale_(50));
     EXPECT_TRUE(checked);
 
     fs::remove("img/nic.bmp");

@@ -14,19 +14,24 @@ namespace {
 const char* nazwa(obraz rysunek)
 {
     switch (rysunek) {
-    case obraz_nic: return "nic";
-    case obraz_o: return "o";
-    case obraz_x: return "x";
-    case obraz_osmall: return "osmall";
-    case obraz_xsmall: return "xsmall";
+    case obraz_nic:
+        return "nic";
+    case obraz_o:
+        return "o";
+    case obraz_x:
+        return "x";
+    case obraz_osmall:
+        return "osmall";
+    case obraz_xsmall:
+        return "xsmall";
     }
     return "?";
 }
 
 // What the fake window shows, and a log of the calls that succeeded.
 struct Okno {
-    std::string pole[10];        // picture of each cell, "" before any
-    std::string tura;            // picture of the turn indicator
+    std::string pole[10];  // picture of each cell, "" before any
+    std::string tura;      // picture of the turn indicator
     bool aktywne[10] = {true, true, true, true, true, true, true, true, true, true};
     std::vector<std::string> log;
     std::vector<std::pair<std::string, std::string>> komunikaty;  // text, caption
@@ -194,16 +199,8 @@ TEST_F(Gra, WholeGames)
          {kolko, krzyzyk, kolko},
          "oooxxnxno x",
          "6 8"},
-        {"the ninth move makes both diagonals: one box",
-         {1, 2, 3, 4, 9, 6, 7, 8, 5},
-         {kolko},
-         "oxoxoxoxo x",
-         ""},
-        {"a full board without a line shows nothing",
-         {1, 2, 3, 5, 4, 7, 6, 9, 8},
-         {},
-         "oxooxoxox x",
-         ""},
+        {"the ninth move makes both diagonals: one box", {1, 2, 3, 4, 9, 6, 7, 8, 5}, {kolko}, "oxoxoxoxo x", ""},
+        {"a full board without a line shows nothing", {1, 2, 3, 5, 4, 7, 6, 9, 8}, {}, "oxooxoxox x", ""},
     };
     for (const Partia& p : partie) {
         SCOPED_TRACE(p.opis);
@@ -223,11 +220,9 @@ TEST_F(Gra, WholeGames)
 
 TEST_F(Gra, WinCheckFindsEachLineAndOnlyFullLines)
 {
-    const int linie[8][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7},
-                             {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}};
+    const int linie[8][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}};
     for (const auto& linia : linie) {
-        std::string nazwa_linii = std::to_string(linia[0]) + std::to_string(linia[1]) +
-                                  std::to_string(linia[2]);
+        std::string nazwa_linii = std::to_string(linia[0]) + std::to_string(linia[1]) + std::to_string(linia[2]);
         for (char znak : {'o', 'x'}) {
             SCOPED_TRACE(std::string("line ") + nazwa_linii + " of " + znak);
             SetUp();
@@ -240,8 +235,8 @@ TEST_F(Gra, WinCheckFindsEachLineAndOnlyFullLines)
 
             sprawdz_wygrana();
             EXPECT_EQ(okno.komunikaty.size(), 1u);
-            EXPECT_EQ(okno.log, (std::vector<std::string>{std::string("komunikat ") +
-                                                          (znak == 'o' ? kolko : krzyzyk)}));
+            EXPECT_EQ(okno.log,
+                      (std::vector<std::string>{std::string("komunikat ") + (znak == 'o' ? kolko : krzyzyk)}));
             EXPECT_EQ(stan(), przed);  // the check changes nothing
 
             okno = Okno{};
@@ -343,7 +338,7 @@ TEST_F(Gra, ResetFailingMidGameKeepsTheGame)
         EXPECT_EQ(aktywne(), "2 3 5 6 7 8");
         for (const auto& wpis : okno.log)
             EXPECT_EQ(wpis.rfind("pole ", 0), 0u) << wpis;  // only the pictures before the failure
-        EXPECT_EQ(okno.pole[1], "nic");  // pictures shown before the failure stay
+        EXPECT_EQ(okno.pole[1], "nic");                     // pictures shown before the failure stay
 
         ruch(2);  // the game goes on
         EXPECT_EQ(stan(), "oxnxnnnno o");
@@ -393,8 +388,7 @@ TEST_F(Gra, MoveFailingAtTheIndicatorKeepsTheMarkAndSkipsTheCheck)
     EXPECT_TRUE(okno.log.empty());
 
     ruch(6);  // cross moves; its check covers the whole board
-    EXPECT_EQ(okno.komunikaty,
-              (std::vector<std::pair<std::string, std::string>>{{krzyzyk, "Koniec gry"}}));
+    EXPECT_EQ(okno.komunikaty, (std::vector<std::pair<std::string, std::string>>{{krzyzyk, "Koniec gry"}}));
     EXPECT_EQ(stan(), "oooxxxnnn o");
 }
 

@@ -27,13 +27,16 @@ public:
 
     // Whether the window shows the picture, pixel for pixel, in the w by h
     // rectangle at (x, y) of both.
-    bool Shows(Window window, int left, int top, const Bitmap& picture, int x, int y, int w, int h) {
+    bool Shows(Window window, int left, int top, const Bitmap& picture, int x, int y, int w, int h)
+    {
         std::vector<unsigned long> shown = Colours(window, left + x, top + y, w, h);
-        if (shown.size() != static_cast<size_t>(w * h)) return false;
+        if (shown.size() != static_cast<size_t>(w * h))
+            return false;
         for (int j = 0; j < h; ++j)
             for (int i = 0; i < w; ++i) {
                 const unsigned char* p = &picture.rgb[static_cast<size_t>(((y + j) * picture.width + x + i) * 3)];
-                if (shown[static_cast<size_t>(j * w + i)] != static_cast<unsigned long>((p[0] << 16) | (p[1] << 8) | p[2]))
+                if (shown[static_cast<size_t>(j * w + i)] !=
+                    static_cast<unsigned long>((p[0] << 16) | (p[1] << 8) | p[2]))
                     return false;
             }
         return true;
@@ -44,16 +47,16 @@ public:
 int CellLeft(int k) { return 24 + (k - 1) % 3 * 96; }
 int CellTop(int k) { return 24 + (k - 1) / 3 * 96; }
 
-TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed) {
+TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed)
+{
     // A working folder of its own with the pictures in img/.
     std::string pattern = testing::TempDir() + "noughts_crosses-program-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path folder = pattern, start = fs::current_path();
     fs::copy(IMG_DIR, folder / "img");
     fs::current_path(folder);
-    const Bitmap nic = LoadBitmapFile("img/nic.bmp"), o = LoadBitmapFile("img/o.bmp"),
-                 x = LoadBitmapFile("img/x.bmp"), osmall = LoadBitmapFile("img/osmall.bmp"),
-                 xsmall = LoadBitmapFile("img/xsmall.bmp");
+    const Bitmap nic = LoadBitmapFile("img/nic.bmp"), o = LoadBitmapFile("img/o.bmp"), x = LoadBitmapFile("img/x.bmp"),
+                 osmall = LoadBitmapFile("img/osmall.bmp"), xsmall = LoadBitmapFile("img/xsmall.bmp");
     {
         Program program;
         ASSERT_TRUE(program.Started());
@@ -65,7 +68,8 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed) {
         auto board = [&](const char* cells) {
             for (int k = 1; k <= 9; ++k) {
                 const Bitmap& picture = cells[k - 1] == 'o' ? o : cells[k - 1] == 'x' ? x : nic;
-                if (!program.Shows(window, CellLeft(k), CellTop(k), picture, 0, 0, 96, 96)) return false;
+                if (!program.Shows(window, CellLeft(k), CellTop(k), picture, 0, 0, 96, 96))
+                    return false;
             }
             return true;
         };
@@ -73,7 +77,8 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed) {
         EXPECT_TRUE(Eventually([&] { return program.Shows(window, 528, 64, osmall, 0, 0, 30, 30); }));
 
         // Nought 1, cross 4, nought 2, cross 5, nought 3: nought wins.
-        for (int k : {1, 4, 2, 5, 3}) program.Click(window, CellLeft(k) + 48, CellTop(k) + 48);
+        for (int k : {1, 4, 2, 5, 3})
+            program.Click(window, CellLeft(k) + 48, CellTop(k) + 48);
         Window box = program.FindWindow("Koniec gry");
         ASSERT_NE(box, 0u);
         program.Click(window, CellLeft(9) + 48, CellTop(9) + 48);  // the open box keeps the board still
@@ -99,7 +104,8 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed) {
     fs::remove_all(folder);
 }
 
-TEST(NoughtsCrossesProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero) {
+TEST(NoughtsCrossesProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero)
+{
     EndWithoutDisplay end = RunWithoutDisplay(NOUGHTS_CROSSES);
     EXPECT_EQ(end.status, 0);
     EXPECT_EQ(end.errors, "noughts_crosses: Cannot open the X display :4999.\n");

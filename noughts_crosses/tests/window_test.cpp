@@ -5,13 +5,13 @@
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Unit1.h"
@@ -29,16 +29,19 @@ namespace {
 // Colours of the plain pictures the tests write (0xRRGGBB).
 constexpr unsigned long Empty = 0xF0E0C0, Nought = 0x2040F0, Cross = 0xE02020, Green = 0x20C040;
 
-TImage* Cell(int k) {
+TImage* Cell(int k)
+{
     TImage* const cells[] = {Form1->pole1, Form1->pole2, Form1->pole3, Form1->pole4, Form1->pole5,
                              Form1->pole6, Form1->pole7, Form1->pole8, Form1->pole9};
     return cells[k - 1];
 }
 
 // The board as a text of nine states, '0' for the code 0, and who moves next.
-std::string Board() {
+std::string Board()
+{
     std::string board;
-    for (int k = 1; k <= 9; ++k) board += stan_pola(k) ? stan_pola(k) : '0';
+    for (int k = 1; k <= 9; ++k)
+        board += stan_pola(k) ? stan_pola(k) : '0';
     return board + " " + (gracz ? gracz : '0');
 }
 
@@ -47,10 +50,12 @@ std::string Board() {
 std::vector<SeenBox> boxes;
 std::function<void(TMessageBoxWindow&)> whileOpen;
 
-void RecordEveryBox() {
+void RecordEveryBox()
+{
     WhenBoxOpens([](TMessageBoxWindow& box) {
         boxes.push_back({true, box.Text(), box.Caption(), box.StopIcon()});
-        if (whileOpen) whileOpen(box);
+        if (whileOpen)
+            whileOpen(box);
         PressOk(box);
         RecordEveryBox();  // only now: the box just closed would count again
     });
@@ -58,7 +63,8 @@ void RecordEveryBox() {
 
 class GameWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         start_ = fs::current_path();
         std::string pattern = testing::TempDir() + "noughts_crosses-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -69,7 +75,8 @@ protected:
         boxes.clear();
         whileOpen = nullptr;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete Form1;
         Form1 = nullptr;
         fs::current_path(start_);
@@ -77,7 +84,8 @@ protected:
     }
 
     // The pictures as plain colours, so that every pixel tells which one it is.
-    static void PlainPictures() {
+    static void PlainPictures()
+    {
         fs::create_directories("img");
         WritePlainBitmap("img/nic.bmp", 100, 100, Empty);
         WritePlainBitmap("img/o.bmp", 100, 100, Nought);
@@ -87,7 +95,8 @@ protected:
     }
 
     // Start-up as the program does it; the boxes it opens are recorded.
-    void Start() {
+    void Start()
+    {
         RecordEveryBox();
         Application->CreateForm(&Form1);
         startBoxes_ = boxes.size();
@@ -96,10 +105,13 @@ protected:
     }
 
     static Fl_Window* Window() { return Form1->Window(); }
-    static void Play(std::initializer_list<int> cells) {
-        for (int k : cells) ClickWidget(Cell(k)->Widget());
+    static void Play(std::initializer_list<int> cells)
+    {
+        for (int k : cells)
+            ClickWidget(Cell(k)->Widget());
     }
-    static unsigned long CentreOf(TImage* image) {
+    static unsigned long CentreOf(TImage* image)
+    {
         Fl_Widget* w = image->Widget();
         return PixelAt(Window(), w->x() + w->w() / 2, w->y() + w->h() / 2);
     }
@@ -108,7 +120,8 @@ protected:
     size_t startBoxes_ = 0;  // boxes shown before the window opened
 };
 
-TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized) {
+TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized)
+{
     Start();
     Fl_Window* w = Window();
     EXPECT_STREQ(w->label(), "Tic Tac Toe v1.0");
@@ -117,16 +130,18 @@ TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized) {
 
     TForm1& f = *Form1;
     const std::vector<DesignedControl> controls = {
-        {f.pole1, 24, 24, 100, 100},   {f.pole2, 120, 24, 100, 100},  {f.pole3, 216, 24, 100, 100},
-        {f.pole4, 24, 120, 100, 100},  {f.pole5, 120, 120, 100, 100}, {f.pole6, 216, 120, 100, 100},
-        {f.pole7, 24, 216, 100, 100},  {f.pole8, 120, 216, 100, 100}, {f.pole9, 216, 216, 100, 100},
-        {f.Label1, 336, 56, 182, 37, "Tura gracza:"},                 {f.tura, 528, 64, 30, 30},
-        {f.Button1, 344, 160, 177, 73, "Od nowa"},
+        {f.pole1, 24, 24, 100, 100},   {f.pole2, 120, 24, 100, 100},
+        {f.pole3, 216, 24, 100, 100},  {f.pole4, 24, 120, 100, 100},
+        {f.pole5, 120, 120, 100, 100}, {f.pole6, 216, 120, 100, 100},
+        {f.pole7, 24, 216, 100, 100},  {f.pole8, 120, 216, 100, 100},
+        {f.pole9, 216, 216, 100, 100}, {f.Label1, 336, 56, 182, 37, "Tura gracza:"},
+        {f.tura, 528, 64, 30, 30},     {f.Button1, 344, 160, 177, 73, "Od nowa"},
     };
     EXPECT_EQ(LayoutDifferences(controls), "");
     // Creation order is stacking order; Button1 is the only one with a tab order.
     ASSERT_EQ(w->children(), 12);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(w->child(i), controls[i].control->Widget()) << controls[i].control->Name;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(w->child(i), controls[i].control->Widget()) << controls[i].control->Name;
     EXPECT_EQ(f.Button1->Widget()->labelsize(), 32);
     // "Tura gracza:" in the largest size up to its designed 32 that keeps it
     // within its label, clear of the indicator beside it.
@@ -160,7 +175,8 @@ TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized) {
     EXPECT_EQ(LayoutDifferences(controls), "") << "after resizing";
 }
 
-TEST_F(GameWindow, FreshStartShowsTheKeptPicturesAndAMoveShowsTheNext) {
+TEST_F(GameWindow, FreshStartShowsTheKeptPicturesAndAMoveShowsTheNext)
+{
     Start();
     EXPECT_EQ(startBoxes_, 0u);
     EXPECT_EQ(Board(), "nnnnnnnnn o");
@@ -172,21 +188,25 @@ TEST_F(GameWindow, FreshStartShowsTheKeptPicturesAndAMoveShowsTheNext) {
         unsigned long expected = (p[0] << 16) | (p[1] << 8) | p[2];
         return PixelAt(Window(), image->Widget()->x() + x, image->Widget()->y() + y) == expected;
     };
-    for (int k = 1; k <= 9; ++k) EXPECT_TRUE(shows(Cell(k), nic, 2, 50) && shows(Cell(k), nic, 50, 50)) << k;
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_TRUE(shows(Cell(k), nic, 2, 50) && shows(Cell(k), nic, 50, 50)) << k;
     EXPECT_TRUE(shows(Form1->tura, osmall, 15, 3));
 
     Play({5});
     EXPECT_EQ(Board(), "nnnnonnnn x");
     for (int y = 0; y < 96; y += 5)
-        for (int x = 0; x < 96; x += 5) ASSERT_TRUE(shows(Form1->pole5, o, x, y)) << x << "," << y;
+        for (int x = 0; x < 96; x += 5)
+            ASSERT_TRUE(shows(Form1->pole5, o, x, y)) << x << "," << y;
     for (int y = 0; y < 30; y += 3)
-        for (int x = 0; x < 30; x += 3) ASSERT_TRUE(shows(Form1->tura, xsmall, x, y)) << x << "," << y;
+        for (int x = 0; x < 30; x += 3)
+            ASSERT_TRUE(shows(Form1->tura, xsmall, x, y)) << x << "," << y;
     Play({5});
     EXPECT_EQ(Board(), "nnnnonnnn x") << "a taken cell takes no more clicks";
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(GameWindow, TheHigherCellLiesOnTopAndAClickMovesDownOnceItIsTaken) {
+TEST_F(GameWindow, TheHigherCellLiesOnTopAndAClickMovesDownOnceItIsTaken)
+{
     PlainPictures();
     Start();
     // The strip shared by cells 1 and 2: cell 2 while it is free, then cell 1,
@@ -219,7 +239,8 @@ TEST_F(GameWindow, TheHigherCellLiesOnTopAndAClickMovesDownOnceItIsTaken) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(GameWindow, OnlyALeftClickReleasedOverTheSameCellPlaysIt) {
+TEST_F(GameWindow, OnlyALeftClickReleasedOverTheSameCellPlaysIt)
+{
     PlainPictures();
     Start();
     for (int button : {2, 3}) {
@@ -241,7 +262,8 @@ TEST_F(GameWindow, OnlyALeftClickReleasedOverTheSameCellPlaysIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(GameWindow, TheHandShowsWhereAnEnabledCellLiesUnderThePointer) {
+TEST_F(GameWindow, TheHandShowsWhereAnEnabledCellLiesUnderThePointer)
+{
     PlainPictures();
     Start();
     PointTo(Window(), 580, 320);
@@ -276,7 +298,8 @@ TEST_F(GameWindow, TheHandShowsWhereAnEnabledCellLiesUnderThePointer) {
     EXPECT_EQ(PointerImage(), hand) << "after Od nowa every cell has the hand again";
 }
 
-TEST_F(GameWindow, OdNowaMidGameClearsTheBoardAndNoughtMovesFirst) {
+TEST_F(GameWindow, OdNowaMidGameClearsTheBoardAndNoughtMovesFirst)
+{
     PlainPictures();
     Start();
     Play({1, 5, 9});
@@ -294,12 +317,14 @@ TEST_F(GameWindow, OdNowaMidGameClearsTheBoardAndNoughtMovesFirst) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(GameWindow, AWinIsAnnouncedInAModalBoxThatBlocksTheBoard) {
+TEST_F(GameWindow, AWinIsAnnouncedInAModalBoxThatBlocksTheBoard)
+{
     PlainPictures();
     Start();
     bool clickedMeanwhile = false;
     whileOpen = [&](TMessageBoxWindow&) {
-        if (clickedMeanwhile) return;
+        if (clickedMeanwhile)
+            return;
         ClickWidget(Cell(9)->Widget());  // the window takes no clicks meanwhile
         clickedMeanwhile = true;
     };
@@ -319,12 +344,14 @@ TEST_F(GameWindow, AWinIsAnnouncedInAModalBoxThatBlocksTheBoard) {
     EXPECT_EQ(boxes[2].text, "Wygrywa k\xF3\xB3ko!");
 }
 
-TEST_F(GameWindow, TheWinTextIsShownAsUtf8) {
+TEST_F(GameWindow, TheWinTextIsShownAsUtf8)
+{
     Start();
     std::string shown;
     whileOpen = [&](TMessageBoxWindow& box) {
         for (int i = 0; i < box.children(); ++i)
-            if (const char* label = box.child(i)->label(); label && std::string(label) != "OK") shown = label;
+            if (const char* label = box.child(i)->label(); label && std::string(label) != "OK")
+                shown = label;
     };
     Play({1, 4, 2, 5, 9, 6});
     EXPECT_EQ(shown, "Wygrywa krzy\xC5\xBCyk!");
@@ -344,7 +371,8 @@ void PrintTo(const MissingAtStartUp& c, std::ostream* out) { *out << c.removed <
 
 class PictureMissingAtStartUp : public GameWindow, public ::testing::WithParamInterface<MissingAtStartUp> {};
 
-TEST_P(PictureMissingAtStartUp, BoxFirstThenTheWindowThatRefusesMovesUntilAReset) {
+TEST_P(PictureMissingAtStartUp, BoxFirstThenTheWindowThatRefusesMovesUntilAReset)
+{
     const MissingAtStartUp& c = GetParam();
     PlainPictures();
     fs::remove_all(c.removed);
@@ -380,11 +408,11 @@ TEST_P(PictureMissingAtStartUp, BoxFirstThenTheWindowThatRefusesMovesUntilAReset
 INSTANTIATE_TEST_SUITE_P(, PictureMissingAtStartUp,
                          ::testing::Values(MissingAtStartUp{"NoImgFolder", "img", "img/nic.bmp", false},
                                            MissingAtStartUp{"NoEmptyCell", "img/nic.bmp", "img/nic.bmp", false},
-                                           MissingAtStartUp{"NoSmallNought", "img/osmall.bmp", "img/osmall.bmp",
-                                                            true}),
+                                           MissingAtStartUp{"NoSmallNought", "img/osmall.bmp", "img/osmall.bmp", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameWindow, ANoughtPictureMissingStopsEveryNoughtMove) {
+TEST_F(GameWindow, ANoughtPictureMissingStopsEveryNoughtMove)
+{
     PlainPictures();
     Start();
     fs::remove("img/o.bmp");
@@ -396,7 +424,8 @@ TEST_F(GameWindow, ANoughtPictureMissingStopsEveryNoughtMove) {
     EXPECT_EQ(CentreOf(Form1->pole5), Empty);
 }
 
-TEST_F(GameWindow, ASmallCrossMissingLeavesTheCellTakenButWithTheHand) {
+TEST_F(GameWindow, ASmallCrossMissingLeavesTheCellTakenButWithTheHand)
+{
     PlainPictures();
     Start();
     PointTo(Window(), 580, 320);
@@ -423,7 +452,8 @@ TEST_F(GameWindow, ASmallCrossMissingLeavesTheCellTakenButWithTheHand) {
     EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(GameWindow, APictureReplacedOnDiskChangesLaterMovesOnly) {
+TEST_F(GameWindow, APictureReplacedOnDiskChangesLaterMovesOnly)
+{
     PlainPictures();
     Start();
     Play({1, 2});
@@ -437,7 +467,8 @@ TEST_F(GameWindow, APictureReplacedOnDiskChangesLaterMovesOnly) {
 
 // A picture far larger than its cell, beyond what the X server takes as one
 // pixmap, is still shown from its top-left corner and cut at the cell.
-TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut) {
+TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut)
+{
     PlainPictures();
     Start();
     const struct {
@@ -459,7 +490,8 @@ TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut) {
 
 // A damaged picture is refused with a clear error naming it; the cell keeps
 // its picture and the move does not happen.
-TEST_F(GameWindow, ADamagedPictureIsRefusedAndNothingOfItIsShown) {
+TEST_F(GameWindow, ADamagedPictureIsRefusedAndNothingOfItIsShown)
+{
     PlainPictures();
     Start();
     std::string good;

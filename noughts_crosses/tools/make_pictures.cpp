@@ -122,14 +122,14 @@ bool write_bmp(const std::string& path, Image& img)
     };
     b[0] = 'B', b[1] = 'M';
     put(2, b.size(), 4);
-    put(10, 54, 4);     // pixel data offset
-    put(14, 40, 4);     // BITMAPINFOHEADER
+    put(10, 54, 4);  // pixel data offset
+    put(14, 40, 4);  // BITMAPINFOHEADER
     put(18, img.width, 4);
     put(22, img.height, 4);  // positive: rows bottom-up
-    put(26, 1, 2);      // planes
-    put(28, 24, 2);     // bits a pixel
-    put(34, data, 4);   // image size
-    put(38, 3780, 4);   // 96 pixels per inch
+    put(26, 1, 2);           // planes
+    put(28, 24, 2);          // bits a pixel
+    put(34, data, 4);        // image size
+    put(38, 3780, 4);        // 96 pixels per inch
     put(42, 3780, 4);
     for (int y = 0; y < img.height; y++)
         for (int x = 0; x < img.width; x++) {
@@ -173,12 +173,13 @@ bool write_icon(const std::string& path)
     out << "// The game's window icon MAINICON: 32 by 32 pixels in 16 colours, as XPM text.\n"
            "// Written by tools/make_pictures.cpp; change that, not this file.\n"
            "#include \"mainicon.h\"\n\n"
+           "// clang-format off\n"
            "const char* const MAINICON[] = {\n"
            "    \"32 32 16 1\",\n";
     for (std::size_t i = 0; i < palette.size(); i++) {
         char hex[8];
-        std::snprintf(hex, sizeof hex, "%02X%02X%02X", int(std::lround(palette[i].r)),
-                      int(std::lround(palette[i].g)), int(std::lround(palette[i].b)));
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X", int(std::lround(palette[i].r)), int(std::lround(palette[i].g)),
+                      int(std::lround(palette[i].b)));
         out << "    \"" << symbols[i] << " c #" << hex << "\",\n";
     }
     for (int y = 0; y < 32; y++) {
@@ -188,8 +189,8 @@ bool write_icon(const std::string& path)
             std::size_t best = 0;
             double best_distance = 1e9;
             for (std::size_t i = 0; i < palette.size(); i++) {
-                const double d = std::pow(c.r - palette[i].r, 2) + std::pow(c.g - palette[i].g, 2) +
-                                 std::pow(c.b - palette[i].b, 2);
+                const double d =
+                    std::pow(c.r - palette[i].r, 2) + std::pow(c.g - palette[i].g, 2) + std::pow(c.b - palette[i].b, 2);
                 if (d < best_distance)
                     best = i, best_distance = d;
             }
@@ -197,7 +198,8 @@ bool write_icon(const std::string& path)
         }
         out << (y < 31 ? "\",\n" : "\"\n");
     }
-    out << "};\n";
+    out << "};\n"
+           "// clang-format on\n";
     return bool(out);
 }
 
@@ -221,9 +223,8 @@ int main(int argc, char** argv)
     Image xsmall = cell(30, 1);
     mark(xsmall, cross(15, 15, 6.5, 5.2), red, 1);
 
-    bool ok = write_bmp(dir + "/nic.bmp", nic) && write_bmp(dir + "/o.bmp", o) &&
-              write_bmp(dir + "/x.bmp", x) && write_bmp(dir + "/osmall.bmp", osmall) &&
-              write_bmp(dir + "/xsmall.bmp", xsmall);
+    bool ok = write_bmp(dir + "/nic.bmp", nic) && write_bmp(dir + "/o.bmp", o) && write_bmp(dir + "/x.bmp", x) &&
+              write_bmp(dir + "/osmall.bmp", osmall) && write_bmp(dir + "/xsmall.bmp", xsmall);
     if (ok && argc == 3)
         ok = write_icon(argv[2]);
     if (!ok) {

@@ -18,8 +18,9 @@ std::string svg_text(const Image& image)
                 ++run;
             if (colour[3] != 0) {
                 char rect[96];
-                std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02X%02X%02X\"/>\n",
-                              x, y, run, colour[0], colour[1], colour[2]);
+                std::snprintf(rect, sizeof rect,
+                              "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02X%02X%02X\"/>\n", x, y, run,
+                              colour[0], colour[1], colour[2]);
                 svg += rect;
             }
             x += run;

@@ -9,8 +9,8 @@
 bool image_from_xpm(const char* const* xpm, Image& image, std::string& error)
 {
     int width = 0, height = 0, colours = 0, chars_per_pixel = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &chars_per_pixel) != 4 ||
-        width <= 0 || height <= 0 || width > 1024 || height > 1024 || colours <= 0 || colours > 256) {
+    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &chars_per_pixel) != 4 || width <= 0 ||
+        height <= 0 || width > 1024 || height > 1024 || colours <= 0 || colours > 256) {
         error = "the first line is not \"<width> <height> <colours> <characters a pixel>\"";
         return false;
     }

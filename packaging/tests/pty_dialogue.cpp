@@ -12,18 +12,18 @@
 // exit status once it has ended, 100 when a step fails or the command is
 // still running after the last step.
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,7 +42,8 @@ int child_status = -1;
 
 // Reads what the command writes for at most `limit`, or until it has been
 // quiet for `quiet` (when given). Answers whether the command has ended.
-bool drain(milliseconds limit, milliseconds quiet) {
+bool drain(milliseconds limit, milliseconds quiet)
+{
     auto start = Clock::now();
     auto last = start;
     for (;;) {
@@ -74,7 +75,8 @@ bool drain(milliseconds limit, milliseconds quiet) {
 }
 
 // "\n" in a step's text stands for Enter.
-std::string unescape(const char* text) {
+std::string unescape(const char* text)
+{
     std::string out;
     for (const char* p = text; *p; ++p) {
         if (p[0] == '\\' && p[1] == 'n') {
@@ -87,7 +89,8 @@ std::string unescape(const char* text) {
     return out;
 }
 
-[[noreturn]] void fail(const std::string& why) {
+[[noreturn]] void fail(const std::string& why)
+{
     fflush(stdout);
     fprintf(stderr, "pty_dialogue: %s\n", why.c_str());
     if (child_status < 0)
@@ -97,7 +100,8 @@ std::string unescape(const char* text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::vector<std::string> steps;
     int command = 1;
     while (command < argc && strcmp(argv[command], "--") != 0)

@@ -32,8 +32,7 @@ struct Picture {
 
 Picture six_colours()
 {
-    const Rgb colours[6] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
-                            {255, 255, 255}, {0, 0, 0}, {255, 255, 0}};
+    const Rgb colours[6] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {0, 0, 0}, {255, 255, 0}};
     Picture p{5, 3, {}};
     for (int y = 0; y < p.height; y++)
         for (int x = 0; x < p.width; x++)
@@ -90,8 +89,8 @@ std::uint32_t pack(const Rgb& c, const std::uint32_t masks[3])
 }
 
 // Field offsets within the file.
-const std::size_t OffBits = 10, HeaderSize = 14, Width = 18, Height = 22, Planes = 26,
-                  BitCount = 28, Compression = 30, ClrUsed = 46;
+const std::size_t OffBits = 10, HeaderSize = 14, Width = 18, Height = 22, Planes = 26, BitCount = 28, Compression = 30,
+                  ClrUsed = 46;
 
 Bytes encode(const Picture& pic, const Format& f)
 {
@@ -159,10 +158,7 @@ std::vector<Rgb> pixels_of(const Bitmap& bm)
     return v;
 }
 
-Bitmap decode(const Bytes& b, std::size_t size)
-{
-    return DecodeBitmap(b.data(), size, "t.bmp");
-}
+Bitmap decode(const Bytes& b, std::size_t size) { return DecodeBitmap(b.data(), size, "t.bmp"); }
 
 const Format formats[] = {
     {"24 bits bottom-up", 24},
@@ -184,10 +180,7 @@ const Format formats[] = {
     {"1 bit, 2 colours stated", 1, 0, 40, false, {}, false, true},
 };
 
-Picture picture_for(const Format& f)
-{
-    return f.bits == 1 ? two_colours() : six_colours();
-}
+Picture picture_for(const Format& f) { return f.bits == 1 ? two_colours() : six_colours(); }
 
 TEST(Bitmap, DecodesEveryFormatItTakes)
 {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
 #include <clocale>
 #include <cstdlib>
-#include <iconv.h>
 #include <limits>
 #include <optional>
 #include <random>
@@ -52,10 +52,7 @@ private:
     std::optional<std::string> saved_;
 };
 
-std::string Message(const std::string& text)
-{
-    return "'" + text + "' is not a valid floating point value";
-}
+std::string Message(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
 
 struct TextToNumber {
     char separator;
@@ -105,8 +102,7 @@ TEST(StrToFloat, RoundsCorrectlyToExtended)
     // 2^64 + 1 lies halfway between two extended values: ties go to even.
     EXPECT_EQ(StrToFloat("18446744073709551617"), 18446744073709551616.0L);
     // Anything above the halfway point goes up, however far down it shows.
-    EXPECT_EQ(StrToFloat("18446744073709551617,000000000000000000000001"),
-              18446744073709551618.0L);
+    EXPECT_EQ(StrToFloat("18446744073709551617,000000000000000000000001"), 18446744073709551618.0L);
     // A long text keeps every digit's weight.
     EXPECT_EQ(StrToFloat("0," + std::string(400, '0') + "1E401"), 1);
 }
@@ -117,12 +113,28 @@ TEST(StrToFloat, RejectsOtherTextsWithTheWholeTextInTheMessage)
         char separator;
         std::string text;
     } cases[] = {
-        {',', ""},          {',', "   "},     {',', "+"},       {',', "-"},
-        {',', "1,2,3"},     {',', ",,"},      {',', "1.5"},     {'.', "1,5"},
-        {',', "E5"},        {',', "+E5"},     {',', "1 2"},     {',', "\t1"},
-        {',', "1\n"},       {',', "--1"},     {',', "1E--5"},   {',', "1E5,5"},
-        {',', "0x10"},      {',', "inf"},     {',', "nan"},     {',', "1E4933"},
-        {',', "-1E99999999999999999999"},     {',', std::string("1\0", 2)},
+        {',', ""},
+        {',', "   "},
+        {',', "+"},
+        {',', "-"},
+        {',', "1,2,3"},
+        {',', ",,"},
+        {',', "1.5"},
+        {'.', "1,5"},
+        {',', "E5"},
+        {',', "+E5"},
+        {',', "1 2"},
+        {',', "\t1"},
+        {',', "1\n"},
+        {',', "--1"},
+        {',', "1E--5"},
+        {',', "1E5,5"},
+        {',', "0x10"},
+        {',', "inf"},
+        {',', "nan"},
+        {',', "1E4933"},
+        {',', "-1E99999999999999999999"},
+        {',', std::string("1\0", 2)},
         {',', "Nie mozna dzielic przez 0"},
     };
     for (const auto& c : cases) {
@@ -211,8 +223,7 @@ TEST(FloatToStr, NamesTheValuesThatAreNotNumbers)
 TEST(Conversions, IgnoreTheProcessLocale)
 {
     Environment locpath("LOCPATH", TEST_LOCALES);
-    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr)
-        << "no Polish locale in " TEST_LOCALES;
+    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr) << "no Polish locale in " TEST_LOCALES;
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
     {
@@ -238,12 +249,9 @@ TEST(LocaleDecimalSeparator, FollowsTheUsersLocale)
         const char* lang;
         char separator;
     } cases[] = {
-        {"pl_PL.UTF-8", nullptr, nullptr, ','},
-        {nullptr, "pl_PL.UTF-8", nullptr, ','},
-        {nullptr, nullptr, "pl_PL.UTF-8", ','},
-        {"C", "pl_PL.UTF-8", "pl_PL.UTF-8", '.'},
-        {nullptr, "C", "pl_PL.UTF-8", '.'},
-        {"xx_NOWHERE.UTF-8", nullptr, nullptr, '.'},
+        {"pl_PL.UTF-8", nullptr, nullptr, ','}, {nullptr, "pl_PL.UTF-8", nullptr, ','},
+        {nullptr, nullptr, "pl_PL.UTF-8", ','}, {"C", "pl_PL.UTF-8", "pl_PL.UTF-8", '.'},
+        {nullptr, "C", "pl_PL.UTF-8", '.'},     {"xx_NOWHERE.UTF-8", nullptr, nullptr, '.'},
         {nullptr, nullptr, nullptr, '.'},
     };
     for (const auto& c : cases) {
@@ -252,8 +260,7 @@ TEST(LocaleDecimalSeparator, FollowsTheUsersLocale)
         Environment lang("LANG", c.lang);
         EXPECT_EQ(LocaleDecimalSeparator(), c.separator)
             << "LC_ALL=" << (c.lc_all ? c.lc_all : "(unset)")
-            << " LC_NUMERIC=" << (c.lc_numeric ? c.lc_numeric : "(unset)")
-            << " LANG=" << (c.lang ? c.lang : "(unset)");
+            << " LC_NUMERIC=" << (c.lc_numeric ? c.lc_numeric : "(unset)") << " LANG=" << (c.lang ? c.lang : "(unset)");
     }
 }
 
@@ -334,13 +341,17 @@ TEST(Utf8ToCp1250, GivesOneQuestionMarkPerBadSequence)
         {"\xF8\x88\x80\x80\x80", "?????"},
         {"\xFE\xFF", "??"},
         // Stray continuation bytes, each on its own.
-        {"a\x80\x80" "b", "a??b"},
+        {"a\x80\x80"
+         "b",
+         "a??b"},
         {"\xBF", "?"},
         // Cut characters: one "?" for what was there; the next byte starts afresh.
         {"b\xC5", "b?"},
         {"\xE2\x82", "?"},
         {"\xF0\x9F\x98", "?"},
-        {"\xF0\x9F\x98" "A", "?A"},
+        {"\xF0\x9F\x98"
+         "A",
+         "?A"},
         {"\xE2\x82\xC5\xBC", "?\xBF"},
         {"\xC5\xC5\xBC", "?\xBF"},
         // The example of the Unicode standard's "maximal subpart" practice.
@@ -426,7 +437,7 @@ public:
         size_t at = 0;
         while (at < text.size()) {
             size_t taken = 0;
-            from_utf8_(std::string_view(text).substr(at), 4, taken); // one character at most
+            from_utf8_(std::string_view(text).substr(at), 4, taken);  // one character at most
             if (taken > 0) {
                 out += Cp1250(std::string_view(text).substr(at, taken));
                 at += taken;
@@ -478,16 +489,14 @@ TEST(Utf8ToCp1250, AgreesWithTheCLibraryOnEveryCharacter)
         converted += expected != "?" || code == U'?';
         ASSERT_EQ(Utf8ToCp1250(utf8), expected) << "U+" << std::hex << unsigned(code);
     }
-    EXPECT_EQ(converted, 128 + 123); // ASCII, and the 123 characters of the upper half
+    EXPECT_EQ(converted, 128 + 123);  // ASCII, and the 123 characters of the upper half
 }
 
 // A piece of a random text: mostly things shaped like UTF-8, well formed or
 // not, so that the bad forms come up often.
 std::string RandomPiece(std::mt19937& random)
 {
-    auto pick = [&](unsigned low, unsigned high) {
-        return std::uniform_int_distribution<unsigned>(low, high)(random);
-    };
+    auto pick = [&](unsigned low, unsigned high) { return std::uniform_int_distribution<unsigned>(low, high)(random); };
     // A code point written in 'length' bytes of the UTF-8 pattern, whether
     // that is its proper length or not.
     auto shape = [](char32_t code, int length) {
@@ -499,29 +508,30 @@ std::string RandomPiece(std::mt19937& random)
         bytes[0] = char((0xFF00 >> length) | (code & (0x7F >> length)));
         return bytes;
     };
-    static const char32_t edges[] = {0x7F, 0x80, 0x7FF, 0x800, 0xD7FF, 0xD800, 0xDFFF, 0xE000,
-                                     0xFFFD, 0xFFFF, 0x10000, 0x10FFFF, 0x110000, 0x1FFFFF};
+    static const char32_t edges[] = {0x7F,   0x80,   0x7FF,  0x800,   0xD7FF,   0xD800,   0xDFFF,
+                                     0xE000, 0xFFFD, 0xFFFF, 0x10000, 0x10FFFF, 0x110000, 0x1FFFFF};
     static const unsigned char leads[] = {0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xF8, 0xFF};
     switch (pick(0, 7)) {
-    case 0: // a letter of the code page
+    case 0:  // a letter of the code page
         return Cp1250ToUtf8(std::string(1, char(pick(0x80, 0xFF))));
-    case 1: // any code point, in its proper length or longer
+    case 1:  // any code point, in its proper length or longer
     case 2: {
         char32_t code = pick(0, 1) ? pick(0, 0x7FF) : pick(0, 0x1FFFFF);
         int length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
         return shape(code, std::min(4, length + int(pick(0, 5) == 0)));
     }
-    case 3: // a code point at an edge of a range
+    case 3:  // a code point at an edge of a range
         return shape(edges[pick(0, std::size(edges) - 1)], int(pick(2, 4)));
-    case 4: { // a character cut short
+    case 4: {  // a character cut short
         std::string whole = shape(pick(0x80, 0x10FFFF), int(pick(2, 4)));
         return whole.substr(0, pick(1, unsigned(whole.size()) - 1));
     }
-    case 5: // a lead byte with a random number of continuation bytes
-        return std::string(1, char(leads[pick(0, std::size(leads) - 1)])) + std::string(pick(0, 5), char(pick(0x80, 0xBF)));
-    case 6: // any byte
+    case 5:  // a lead byte with a random number of continuation bytes
+        return std::string(1, char(leads[pick(0, std::size(leads) - 1)])) +
+               std::string(pick(0, 5), char(pick(0x80, 0xBF)));
+    case 6:  // any byte
         return std::string(1, char(pick(0, 0xFF)));
-    default: // plain ASCII
+    default:  // plain ASCII
         return std::string(1, char(pick(0x20, 0x7E)));
     }
 }
@@ -540,7 +550,7 @@ TEST(Utf8ToCp1250, AgreesWithTheCLibraryOnRandomTexts)
         bad_texts += expected.find('?') != std::string::npos;
         ASSERT_EQ(Utf8ToCp1250(text), expected) << "text " << Hex(text);
     }
-    EXPECT_GT(bad_texts, 10000); // the generator does reach the bad forms
+    EXPECT_GT(bad_texts, 10000);  // the generator does reach the bad forms
 }
 
-} // namespace
+}  // namespace

@@ -7,11 +7,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "two_colour_bitmap.h"
@@ -40,7 +40,8 @@ const TFormDescription TSmallForm::Description = {
 // of 13, so each scales exactly by the text height over 13.
 class LayerDensity : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         desktop_ = XOpenDisplay(nullptr);
         ASSERT_NE(desktop_, nullptr);
         const char resources[] = "Xft.dpi:\t144\n";
@@ -52,9 +53,11 @@ protected:
         ASSERT_TRUE(WaitMapped(Small->Window()));
         textHeight_ = Small->Window()->w() / 10;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete Small;
-        if (desktop_) XCloseDisplay(desktop_);
+        if (desktop_)
+            XCloseDisplay(desktop_);
     }
 
     int Scaled(int design) const { return design / 13 * textHeight_; }
@@ -63,7 +66,8 @@ protected:
     int textHeight_ = 13;  // the font's text height on this screen
 };
 
-TEST_F(LayerDensity, TheXftDpiResourceWins) {
+TEST_F(LayerDensity, TheXftDpiResourceWins)
+{
     EXPECT_EQ(ScreenPixelsPerInch(), 144);
     EXPECT_EQ(Small->Key->Widget()->labelsize(), 17);  // 11 * 144 / 96, rounded
     // The geometry grows by the new font's text height over 13: a font 17/11
@@ -79,7 +83,8 @@ TEST_F(LayerDensity, TheXftDpiResourceWins) {
 
 // At 144 pixels per inch the factor is not whole: the picture is scaled
 // smoothly to its design size on this screen, from its top-left corner.
-TEST_F(LayerDensity, APictureIsScaledSmoothlyByTheFormsFactor) {
+TEST_F(LayerDensity, APictureIsScaledSmoothlyByTheFormsFactor)
+{
     ASSERT_NE(textHeight_ % 13, 0) << "a factor that is not whole";
 
     // 39 by 39: the left 20 columns black, the rest white.
@@ -93,7 +98,8 @@ TEST_F(LayerDensity, APictureIsScaledSmoothlyByTheFormsFactor) {
     EXPECT_EQ(PixelAt(Small->Window(), left, top), 0x000000u);
     EXPECT_EQ(PixelAt(Small->Window(), left + size - 1, top + size - 1), 0xFFFFFFu) << "it reaches the far corner";
     std::vector<unsigned long> row;
-    for (int x = left; x < left + size; ++x) row.push_back(PixelAt(Small->Window(), x, middle));
+    for (int x = left; x < left + size; ++x)
+        row.push_back(PixelAt(Small->Window(), x, middle));
     EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](unsigned long c) { return c != 0 && c != 0xFFFFFF; }))
         << "grey steps where the halves meet";
 }

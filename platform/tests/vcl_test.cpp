@@ -7,10 +7,10 @@
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
 
+#include <unistd.h>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "bitmap.h"
 #include "plain_bitmap.h"
@@ -73,7 +73,8 @@ const TFormDescription TMixedForm::Description = {
 };
 
 // A 24-bit bitmap file of one colour, in the test's temporary folder.
-std::string WriteBitmap(const std::string& name, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+std::string WriteBitmap(const std::string& name, int w, int h, unsigned char r, unsigned char g, unsigned char b)
+{
     std::string path = testing::TempDir() + name + std::to_string(getpid()) + ".bmp";
     WritePlainBitmap(path, w, h, (static_cast<unsigned long>(r) << 16) | (g << 8) | b);
     return path;
@@ -81,28 +82,32 @@ std::string WriteBitmap(const std::string& name, int w, int h, unsigned char r, 
 
 class Layer : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         onCreate = onImageClick = onLowerClick = onButtonClick = [] {};
     }
-    void Open() {
+    void Open()
+    {
         Application->CreateForm(&Form);
         Form->Show();
         ASSERT_TRUE(WaitMapped(Form->Window()));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete Form;
         Form = nullptr;
     }
 };
 
-TEST_F(Layer, ErrorBoxAddsAFullStopByTheLastCharactersCode) {
+TEST_F(Layer, ErrorBoxAddsAFullStopByTheLastCharactersCode)
+{
     Open();
     struct {
         AnsiString message, shown;
     } const cases[] = {
-        {"Abc", "Abc."},      {"Abc.", "Abc."},          {"", ""},
-        {"Abc!", "Abc!"},     {"Abc-", "Abc-"},          {"Abc/", "Abc/."},
-        {"Abc ", "Abc "},     {"Zak\xB3\x61", "Zak\xB3\x61."}, {"Za\xB3", "Za\xB3."},
+        {"Abc", "Abc."},       {"Abc.", "Abc."},  {"", ""},         {"Abc!", "Abc!"},
+        {"Abc-", "Abc-"},      {"Abc/", "Abc/."}, {"Abc ", "Abc "}, {"Zak\xB3\x61", "Zak\xB3\x61."},
+        {"Za\xB3", "Za\xB3."},
     };
     for (const auto& c : cases) {
         SeenBox box;
@@ -116,7 +121,8 @@ TEST_F(Layer, ErrorBoxAddsAFullStopByTheLastCharactersCode) {
     }
 }
 
-TEST_F(Layer, ErrorsEscapingHandlersAreShownAndTheProgramGoesOn) {
+TEST_F(Layer, ErrorsEscapingHandlersAreShownAndTheProgramGoesOn)
+{
     Open();
     struct {
         std::function<void()> handler;
@@ -142,7 +148,8 @@ TEST_F(Layer, ErrorsEscapingHandlersAreShownAndTheProgramGoesOn) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Layer, AnErrorInTheCreationHandlerIsShownBeforeTheWindowOpens) {
+TEST_F(Layer, AnErrorInTheCreationHandlerIsShownBeforeTheWindowOpens)
+{
     onCreate = [] {
         Form->Edit1->Text = "created";  // the form is stored before its creation event
         throw Exception("Cannot open file \"img/nic.bmp\"");
@@ -162,7 +169,8 @@ TEST_F(Layer, AnErrorInTheCreationHandlerIsShownBeforeTheWindowOpens) {
     EXPECT_EQ(Application->MainForm, Form);
 }
 
-TEST_F(Layer, MessageBoxWithoutIconAndShowMessage) {
+TEST_F(Layer, MessageBoxWithoutIconAndShowMessage)
+{
     Open();
     SeenBox box;
     RecordNextBox(box);
@@ -180,7 +188,8 @@ TEST_F(Layer, MessageBoxWithoutIconAndShowMessage) {
     ShowMessage("Nie mozna dzielic przez 0");
 }
 
-TEST_F(Layer, TextsAreWindows1250AndShownAsUtf8) {
+TEST_F(Layer, TextsAreWindows1250AndShownAsUtf8)
+{
     Open();
     EXPECT_STREQ(Form->Window()->label(), "Pr\xC3\xB3\x62\x61");
     const AnsiString text = "\xB9\x9C\xBF \x80 x";  // a, s, z with their marks, the euro sign
@@ -203,7 +212,8 @@ TEST_F(Layer, TextsAreWindows1250AndShownAsUtf8) {
     EXPECT_EQ(menu[2].text, nullptr);
 }
 
-TEST_F(Layer, EscapeDoesNotCloseAFormButACloseRequestDoes) {
+TEST_F(Layer, EscapeDoesNotCloseAFormButACloseRequestDoes)
+{
     Open();
     EXPECT_EQ(Fl::focus(), Form->Button1->Widget()) << "tab order 0 has the focus at start";
     Keys(Form->Window(), "Escape");
@@ -213,7 +223,8 @@ TEST_F(Layer, EscapeDoesNotCloseAFormButACloseRequestDoes) {
 }
 
 // The class a desktop groups windows by and matches desktop entries with.
-TEST_F(Layer, WindowsAndBoxesCarryTheProgramsNameAsTheirClass) {
+TEST_F(Layer, WindowsAndBoxesCarryTheProgramsNameAsTheirClass)
+{
     Open();
     ASSERT_FALSE(Application->Title.empty());
     EXPECT_EQ(Form->Window()->xclass(), Application->Title);
@@ -226,7 +237,8 @@ TEST_F(Layer, WindowsAndBoxesCarryTheProgramsNameAsTheirClass) {
     EXPECT_EQ(boxClass, Application->Title);
 }
 
-TEST_F(Layer, AnXErrorIsReportedAndTheProgramGoesOn) {
+TEST_F(Layer, AnXErrorIsReportedAndTheProgramGoesOn)
+{
     Open();
     testing::internal::CaptureStderr();
     CauseXError();
@@ -235,7 +247,8 @@ TEST_F(Layer, AnXErrorIsReportedAndTheProgramGoesOn) {
     EXPECT_TRUE(Form->Window()->shown());
 }
 
-TEST_F(Layer, OuterSizeAndDesignedPosition) {
+TEST_F(Layer, OuterSizeAndDesignedPosition)
+{
     Open();
     Fl_Window* w = Form->Window();
     EXPECT_EQ(w->x(), 40);
@@ -244,7 +257,8 @@ TEST_F(Layer, OuterSizeAndDesignedPosition) {
     EXPECT_EQ(w->h(), 200);
 }
 
-TEST_F(Layer, PicturesLoadFromBitmapFilesAndFailWithTheLayersErrors) {
+TEST_F(Layer, PicturesLoadFromBitmapFilesAndFailWithTheLayersErrors)
+{
     Open();
     std::string red = WriteBitmap("red", 120, 120, 255, 0, 0);
     Form->Image1->Picture->LoadFromFile(red);
@@ -267,7 +281,8 @@ TEST_F(Layer, PicturesLoadFromBitmapFilesAndFailWithTheLayersErrors) {
     std::remove(red.c_str());
 }
 
-TEST_F(Layer, ClicksGoToTheTopmostEnabledImageAndDisabledOnesDrawUnchanged) {
+TEST_F(Layer, ClicksGoToTheTopmostEnabledImageAndDisabledOnesDrawUnchanged)
+{
     Open();
     std::string blue = WriteBitmap("blue", 90, 90, 0, 0, 255);
     Form->Image1->Picture->LoadFromFile(blue);
@@ -294,7 +309,8 @@ TEST_F(Layer, ClicksGoToTheTopmostEnabledImageAndDisabledOnesDrawUnchanged) {
     std::remove(blue.c_str());
 }
 
-TEST_F(Layer, OnlyTheLeftButtonPressedAndReleasedOverAControlClicksIt) {
+TEST_F(Layer, OnlyTheLeftButtonPressedAndReleasedOverAControlClicksIt)
+{
     Open();
     int images = 0, buttons = 0;
     onImageClick = [&] { ++images; };
@@ -307,14 +323,15 @@ TEST_F(Layer, OnlyTheLeftButtonPressedAndReleasedOverAControlClicksIt) {
     EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
     PressAndRelease(Form->Window(), 250, 150, 120, 100);  // pressed outside it
     EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
-    PressAndRelease(Form->Window(), 177, 22, 250, 150);   // the same for the button
+    PressAndRelease(Form->Window(), 177, 22, 250, 150);  // the same for the button
     EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(0, 0));
-    PressAndRelease(Form->Window(), 110, 90, 140, 130);   // moved, but within the image
+    PressAndRelease(Form->Window(), 110, 90, 140, 130);  // moved, but within the image
     ClickWidget(Form->Button1->Widget());
     EXPECT_EQ(std::make_pair(images, buttons), std::make_pair(1, 1));
 }
 
-TEST_F(Layer, TheHandIsShownOverEnabledImagesOnly) {
+TEST_F(Layer, TheHandIsShownOverEnabledImagesOnly)
+{
     Open();
     PointTo(Form->Window(), 250, 150);  // over nothing
     const std::vector<unsigned long> arrow = PointerImage();
@@ -334,7 +351,8 @@ TEST_F(Layer, TheHandIsShownOverEnabledImagesOnly) {
     EXPECT_EQ(PointerImage(), arrow);
 }
 
-TEST(LayerDescription, OneNamingAnotherFormsMemberIsRefused) {
+TEST(LayerDescription, OneNamingAnotherFormsMemberIsRefused)
+{
     TMixedForm* mixed = nullptr;
     try {
         Application->CreateForm(&mixed);

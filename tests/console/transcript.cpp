@@ -26,6 +26,10 @@
 //   A case ...
 //     block: menu        the block's lines, just as if written here
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -34,15 +38,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -72,7 +72,7 @@ struct Case {
     After after = After::ends;
     int enters = 0;
     bool has_after = false;
-    bool input_open_line = false;    // an input line without its line end was seen
+    bool input_open_line = false;  // an input line without its line end was seen
     bool output_open_line = false;
 };
 
@@ -103,8 +103,8 @@ std::string show(const std::string& bytes, const char* prefix)
     else
         shown += "\n";
     if (bytes.size() > shown_bytes)
-        shown += std::string(prefix, std::strlen(prefix) - 2) + "... and " + std::to_string(bytes.size() - shown_bytes)
-                 + " bytes more\n";
+        shown += std::string(prefix, std::strlen(prefix) - 2) + "... and " +
+                 std::to_string(bytes.size() - shown_bytes) + " bytes more\n";
     return shown;
 }
 
@@ -117,8 +117,9 @@ std::optional<std::string> unescape(const std::string& text)
         } else if (i + 1 < text.size() && text[i + 1] == '\\') {
             bytes += '\\';
             i += 1;
-        } else if (i + 3 < text.size() && text[i + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(text[i + 2]))
-                   && std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
+        } else if (i + 3 < text.size() && text[i + 1] == 'x' &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
+                   std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
             bytes += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
             i += 3;
         } else {
@@ -140,8 +141,8 @@ bool parse_after(const std::string& text, Case& c)
     }
     int n = 0;
     char word[16] = {};
-    if (std::sscanf(text.c_str(), "waits for %d %15s", &n, word) == 2 && n > 0
-        && std::string(word) == (n == 1 ? "Enter" : "Enters")) {
+    if (std::sscanf(text.c_str(), "waits for %d %15s", &n, word) == 2 && n > 0 &&
+        std::string(word) == (n == 1 ? "Enter" : "Enters")) {
         c.after = After::waits;
         c.enters = n;
         return true;
@@ -199,7 +200,7 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
     std::string line;
     int number = 0;
     bool in_case = false;
-    std::vector<std::string>* block = nullptr;    // the block being defined
+    std::vector<std::string>* block = nullptr;  // the block being defined
     auto fail = [&](const std::string& why) {
         std::cerr << path << ":" << number << ": " << why << "\n";
         return std::nullopt;
@@ -435,8 +436,8 @@ std::string describe_status(int status)
 }
 
 struct Verdict {
-    std::string why;      // empty when the case passed
-    std::string output;   // what the program had written by then
+    std::string why;     // empty when the case passed
+    std::string output;  // what the program had written by then
 };
 
 // Runs one case and says whether, and why, it failed.
@@ -456,8 +457,8 @@ Verdict check(const std::string& program, const Case& c)
         run.pump(ending_time, whole_output);
         run.pump(waiting_time, ended);
         if (!run.running())
-            return verdict("expected the program to wait for Enter after the input, but it ended ("
-                           + describe_status(run.status()) + ")");
+            return verdict("expected the program to wait for Enter after the input, but it ended (" +
+                           describe_status(run.status()) + ")");
         if (run.output() != c.output)
             return verdict("the output written before the pause differs");
         for (int enter = 1; enter <= c.enters; ++enter) {
@@ -465,8 +466,8 @@ Verdict check(const std::string& program, const Case& c)
             if (enter < c.enters) {
                 run.pump(waiting_time, ended);
                 if (!run.running())
-                    return verdict("expected the program to wait for " + std::to_string(c.enters)
-                                   + " Enters, but it ended after " + std::to_string(enter));
+                    return verdict("expected the program to wait for " + std::to_string(c.enters) +
+                                   " Enters, but it ended after " + std::to_string(enter));
             }
         }
     }
@@ -490,7 +491,7 @@ std::size_t first_difference(const std::string& a, const std::string& b)
     return i;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -514,9 +515,10 @@ int main(int argc, char** argv)
         ++failed;
         std::cout << c.file << ":" << c.line << ": FAILED: " << c.sentence << "\n"
                   << "  " << verdict.why << "\n"
-                  << "  input:\n" << show(c.input, "    < ")
-                  << "  expected output:\n" << show(c.output, "    > ")
-                  << "  actual output:\n" << show(verdict.output, "    > ");
+                  << "  input:\n"
+                  << show(c.input, "    < ") << "  expected output:\n"
+                  << show(c.output, "    > ") << "  actual output:\n"
+                  << show(verdict.output, "    > ");
         if (verdict.output != c.output)
             std::cout << "  first difference at byte " << first_difference(c.output, verdict.output) << "\n";
         std::cout << "\n";

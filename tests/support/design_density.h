@@ -14,7 +14,8 @@ struct DesignDensity {
     int textHeight = 13;  // that font's text height
 
     DesignDensity() = default;  // the design density itself, measuring nothing
-    explicit DesignDensity(int ppi) : pixelsPerInch(ppi) {
+    explicit DesignDensity(int ppi) : pixelsPerInch(ppi)
+    {
         fontSize = Font(11);
         fl_font(FL_HELVETICA, 11);
         const int designHeight = fl_height();

@@ -17,29 +17,33 @@ extern char** environ;
 
 using namespace std::chrono_literals;
 
-bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds within) {
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds within)
+{
     for (auto end = std::chrono::steady_clock::now() + within;;) {
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
         std::this_thread::sleep_for(20ms);
     }
 }
 
 // The exit status of a process that has ended, or 128 + its signal.
-static int StatusOf(int waited) {
-    return WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited);
-}
+static int StatusOf(int waited) { return WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited); }
 
-EndWithoutDisplay RunWithoutDisplay(const std::string& path) {
+EndWithoutDisplay RunWithoutDisplay(const std::string& path)
+{
     std::string errors = (std::filesystem::temp_directory_path() / "no-display-XXXXXX").string();
     int fd = mkstemp(errors.data());
-    if (fd < 0) return {};
+    if (fd < 0)
+        return {};
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, fd, 2);
     std::vector<char*> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0)
+            env.push_back(*e);
     char display[] = "DISPLAY=:4999";
     env.push_back(display);
     env.push_back(nullptr);
@@ -60,29 +64,35 @@ EndWithoutDisplay RunWithoutDisplay(const std::string& path) {
     return end;
 }
 
-ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr)) {
+ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr))
+{
     std::string file = path;
     char* argv[] = {file.data(), nullptr};
     started_ = display_ && posix_spawn(&pid_, file.c_str(), nullptr, nullptr, argv, environ) == 0;
 }
 
-ExternalProgram::~ExternalProgram() {
+ExternalProgram::~ExternalProgram()
+{
     if (started_ && !exited_) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (display_) XCloseDisplay(display_);
+    if (display_)
+        XCloseDisplay(display_);
 }
 
-Window ExternalProgram::FindWindow(const std::string& title) {
+Window ExternalProgram::FindWindow(const std::string& title)
+{
     for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-        if (Window found = FindMappedWindow(display_, title)) return found;
+        if (Window found = FindMappedWindow(display_, title))
+            return found;
         std::this_thread::sleep_for(20ms);
     }
     return 0;
 }
 
-bool ExternalProgram::Gone(Window window) {
+bool ExternalProgram::Gone(Window window)
+{
     for (auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
         XWindowAttributes a;
         XSync(display_, False);
@@ -91,13 +101,15 @@ bool ExternalProgram::Gone(Window window) {
         bool mapped = XGetWindowAttributes(display_, window, &a) && a.map_state == IsViewable;
         XSync(display_, False);
         XSetErrorHandler(old);
-        if (!mapped) return true;
+        if (!mapped)
+            return true;
         std::this_thread::sleep_for(20ms);
     }
     return false;
 }
 
-std::vector<int> ExternalProgram::Geometry(Window window) {
+std::vector<int> ExternalProgram::Geometry(Window window)
+{
     XWindowAttributes a;
     XGetWindowAttributes(display_, window, &a);
     int x = 0, y = 0;
@@ -106,46 +118,52 @@ std::vector<int> ExternalProgram::Geometry(Window window) {
     return {x, y, a.width, a.height};
 }
 
-void ExternalProgram::Click(Window window, int x, int y) {
+void ExternalProgram::Click(Window window, int x, int y)
+{
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"});
     std::this_thread::sleep_for(50ms);
 }
 
-void ExternalProgram::ClickOnScreen(int x, int y) {
+void ExternalProgram::ClickOnScreen(int x, int y)
+{
     RunXdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
     std::this_thread::sleep_for(50ms);
 }
 
-void ExternalProgram::Key(Window window, const std::string& key) {
+void ExternalProgram::Key(Window window, const std::string& key)
+{
     RunXdotool({"windowfocus", "--sync", std::to_string(window), "key", key});
 }
 
-void ExternalProgram::SendCloseRequest(Window window) {
-    ::SendCloseRequest(display_, window);
-}
+void ExternalProgram::SendCloseRequest(Window window) { ::SendCloseRequest(display_, window); }
 
-std::vector<unsigned long> ExternalProgram::Colours(Window window, int x, int y, int w, int h) {
+std::vector<unsigned long> ExternalProgram::Colours(Window window, int x, int y, int w, int h)
+{
     return WindowColours(display_, window, x, y, w, h);
 }
 
-std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within) {
+std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within)
+{
     for (auto end = std::chrono::steady_clock::now() + within;;) {
         int status;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             exited_ = true;
             return StatusOf(status);
         }
-        if (std::chrono::steady_clock::now() > end) return std::nullopt;
+        if (std::chrono::steady_clock::now() > end)
+            return std::nullopt;
         std::this_thread::sleep_for(20ms);
     }
 }
 
-std::vector<unsigned long> ExternalProgram::SettledColours(Window window, int x, int y, int w, int h) {
+std::vector<unsigned long> ExternalProgram::SettledColours(Window window, int x, int y, int w, int h)
+{
     std::vector<unsigned long> before = Colours(window, x, y, w, h);
     for (int tries = 0; tries < 40; ++tries) {
         std::this_thread::sleep_for(50ms);
         std::vector<unsigned long> now = Colours(window, x, y, w, h);
-        if (now == before) return now;
+        if (now == before)
+            return now;
         before = now;
     }
     return before;

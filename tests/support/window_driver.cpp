@@ -14,55 +14,64 @@
 #include "vcl_dialogs.h"
 #include "x_requests.h"
 
-bool PumpUntil(const std::function<bool()>& done, double seconds) {
+bool PumpUntil(const std::function<bool()>& done, double seconds)
+{
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
         XSync(fl_display, False);
         Fl::check();
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
         Fl::wait(0.005);
     }
 }
 
-void Settle() {
+void Settle()
+{
     for (int i = 0; i < 3; ++i) {
         XSync(fl_display, False);
         Fl::check();
     }
 }
 
-bool WaitMapped(Fl_Window* window) {
+bool WaitMapped(Fl_Window* window)
+{
     return PumpUntil([window] {
-        if (!window->shown()) return false;
+        if (!window->shown())
+            return false;
         XWindowAttributes a;
         return XGetWindowAttributes(fl_display, fl_xid(window), &a) && a.map_state == IsViewable;
     });
 }
 
-void Xdo(const std::string& arguments) {
+void Xdo(const std::string& arguments)
+{
     std::vector<std::string> words;
     std::istringstream in(arguments);
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;)
+        words.push_back(w);
     RunXdotool(words);
 }
 
-std::string XidOf(Fl_Window* window) {
-    return std::to_string(fl_xid(window));
-}
+std::string XidOf(Fl_Window* window) { return std::to_string(fl_xid(window)); }
 
-void ClickAt(Fl_Window* window, int x, int y, int button) {
-    Xdo("mousemove --window " + XidOf(window) + " " + std::to_string(x) + " " + std::to_string(y) +
-        " click " + std::to_string(button));
+void ClickAt(Fl_Window* window, int x, int y, int button)
+{
+    Xdo("mousemove --window " + XidOf(window) + " " + std::to_string(x) + " " + std::to_string(y) + " click " +
+        std::to_string(button));
     Settle();
 }
 
-void ClickWidget(Fl_Widget* widget, int button) {
+void ClickWidget(Fl_Widget* widget, int button)
+{
     Fl_Window* window = widget->window();
     ClickAt(window, widget->x() + widget->w() / 2, widget->y() + widget->h() / 2, button);
 }
 
-void PressAndRelease(Fl_Window* window, int pressX, int pressY, int releaseX, int releaseY) {
+void PressAndRelease(Fl_Window* window, int pressX, int pressY, int releaseX, int releaseY)
+{
     const std::string xid = XidOf(window);
     Xdo("mousemove --window " + xid + " " + std::to_string(pressX) + " " + std::to_string(pressY) + " mousedown 1");
     Settle();
@@ -70,7 +79,8 @@ void PressAndRelease(Fl_Window* window, int pressX, int pressY, int releaseX, in
     Settle();
 }
 
-std::string LayoutDifferences(const std::vector<DesignedControl>& design, const std::function<int(int)>& scale) {
+std::string LayoutDifferences(const std::vector<DesignedControl>& design, const std::function<int(int)>& scale)
+{
     auto px = [&scale](int designPixels) { return scale ? scale(designPixels) : designPixels; };
     std::ostringstream differences;
     for (const DesignedControl& c : design) {
@@ -91,19 +101,23 @@ std::string LayoutDifferences(const std::vector<DesignedControl>& design, const 
     return differences.str();
 }
 
-void Keys(Fl_Window* window, const std::string& keys) {
+void Keys(Fl_Window* window, const std::string& keys)
+{
     Xdo("windowfocus --sync " + XidOf(window));
     Settle();
-    if (!keys.empty()) Xdo("key --delay 0 " + keys);
+    if (!keys.empty())
+        Xdo("key --delay 0 " + keys);
     Settle();
 }
 
-void SendCloseRequest(Fl_Window* window) {
+void SendCloseRequest(Fl_Window* window)
+{
     SendCloseRequest(fl_display, fl_xid(window));
     Settle();
 }
 
-void CauseXError() {
+void CauseXError()
+{
     XUnmapWindow(fl_display, 1);
     XSync(fl_display, False);
 }
@@ -114,7 +128,8 @@ struct Waiter {
     std::function<void()> act;
 };
 
-void Poll(void* data) {
+void Poll(void* data)
+{
     auto* waiter = static_cast<Waiter*>(data);
     if (!waiter->ready()) {
         Fl::repeat_timeout(0.01, Poll, data);
@@ -127,7 +142,8 @@ void Poll(void* data) {
     Fl::awake();
 }
 
-void When(std::function<bool()> ready, std::function<void()> act) {
+void When(std::function<bool()> ready, std::function<void()> act)
+{
     static const bool awakeWorks = [] {  // Fl::awake() needs the lock's pipe
         Fl::lock();
         Fl::unlock();
@@ -138,7 +154,8 @@ void When(std::function<bool()> ready, std::function<void()> act) {
 }
 }  // namespace
 
-void WhenBoxOpens(std::function<void(TMessageBoxWindow&)> answer) {
+void WhenBoxOpens(std::function<void(TMessageBoxWindow&)> answer)
+{
     When(
         [] {
             auto* box = dynamic_cast<TMessageBoxWindow*>(Fl::modal());
@@ -150,11 +167,10 @@ void WhenBoxOpens(std::function<void(TMessageBoxWindow&)> answer) {
         });
 }
 
-void PressOk(TMessageBoxWindow& box) {
-    ClickWidget(box.OkButton());
-}
+void PressOk(TMessageBoxWindow& box) { ClickWidget(box.OkButton()); }
 
-void WhenMenuOpens(const std::string& keys) {
+void WhenMenuOpens(const std::string& keys)
+{
     When([] { return Fl::grab() != nullptr; },
          [keys] {
              Settle();
@@ -162,7 +178,8 @@ void WhenMenuOpens(const std::string& keys) {
          });
 }
 
-void RecordNextBox(SeenBox& seen) {
+void RecordNextBox(SeenBox& seen)
+{
     WhenBoxOpens([&seen](TMessageBoxWindow& box) {
         seen.seen = true;
         seen.text = box.Text();
@@ -172,13 +189,14 @@ void RecordNextBox(SeenBox& seen) {
     });
 }
 
-std::vector<long> WindowIcon(Fl_Window* window) {
+std::vector<long> WindowIcon(Fl_Window* window)
+{
     Atom type;
     int format;
     unsigned long count = 0, after;
     unsigned char* data = nullptr;
-    XGetWindowProperty(fl_display, fl_xid(window), XInternAtom(fl_display, "_NET_WM_ICON", False), 0, 1 << 16,
-                       False, AnyPropertyType, &type, &format, &count, &after, &data);
+    XGetWindowProperty(fl_display, fl_xid(window), XInternAtom(fl_display, "_NET_WM_ICON", False), 0, 1 << 16, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
     std::vector<long> icon;
     if (data) {
         const long* values = reinterpret_cast<const long*>(data);
@@ -188,18 +206,21 @@ std::vector<long> WindowIcon(Fl_Window* window) {
     return icon;
 }
 
-unsigned long PixelAt(Fl_Window* window, int x, int y) {
+unsigned long PixelAt(Fl_Window* window, int x, int y)
+{
     Settle();
     std::vector<unsigned long> pixel = WindowColours(fl_display, fl_xid(window), x, y, 1, 1);
     return pixel.empty() ? ~0ul : pixel[0];
 }
 
-void PointTo(Fl_Window* window, int x, int y) {
+void PointTo(Fl_Window* window, int x, int y)
+{
     Xdo("mousemove --window " + XidOf(window) + " " + std::to_string(x) + " " + std::to_string(y));
     Settle();
 }
 
-std::vector<unsigned long> PointerImage() {
+std::vector<unsigned long> PointerImage()
+{
     Settle();
     std::vector<unsigned long> pixels;
     if (XFixesCursorImage* image = XFixesGetCursorImage(fl_display)) {

@@ -6,76 +6,92 @@
 
 extern char** environ;
 
-void RunXdotool(std::vector<std::string> arguments) {
+void RunXdotool(std::vector<std::string> arguments)
+{
     arguments.insert(arguments.begin(), "xdotool");
     std::vector<char*> argv;
-    for (std::string& word : arguments) argv.push_back(word.data());
+    for (std::string& word : arguments)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t pid;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) == 0) waitpid(pid, nullptr, 0);
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, nullptr, 0);
 }
 
 // The window with this title among the window and its descendants that are
 // on the screen; under a window manager the programs' windows lie inside frames.
-static Window FindMappedBelow(Display* display, Window window, const std::string& title) {
+static Window FindMappedBelow(Display* display, Window window, const std::string& title)
+{
     XWindowAttributes a;
-    if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable) return 0;
+    if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable)
+        return 0;
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name) {
         bool same = title == name;
         XFree(name);
-        if (same) return window;
+        if (same)
+            return window;
     }
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     XQueryTree(display, window, &root, &parent, &children, &count);
     Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) found = FindMappedBelow(display, children[i], title);
-    if (children) XFree(children);
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = FindMappedBelow(display, children[i], title);
+    if (children)
+        XFree(children);
     return found;
 }
 
 // Windows come and go while a tree is read: an error about one that has just
 // gone only means that it is not there, and must not end the test.
-static int IgnoreError(Display*, XErrorEvent*) {
-    return 0;
-}
+static int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
-Window FindMappedWindow(Display* display, const std::string& title) {
+Window FindMappedWindow(Display* display, const std::string& title)
+{
     XSync(display, False);
     XErrorHandler previous = XSetErrorHandler(IgnoreError);
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
     Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) found = FindMappedBelow(display, children[i], title);
-    if (children) XFree(children);
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = FindMappedBelow(display, children[i], title);
+    if (children)
+        XFree(children);
     XSync(display, False);
     XSetErrorHandler(previous);
     return found;
 }
 
-Window FrameOf(Display* display, Window window) {
+Window FrameOf(Display* display, Window window)
+{
     for (;;) {
         Window root, parent, *children = nullptr;
         unsigned count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
-        if (children) XFree(children);
-        if (parent == root) return window;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return window;
         window = parent;
     }
 }
 
-std::vector<int> RootGeometry(Display* display, Window window) {
+std::vector<int> RootGeometry(Display* display, Window window)
+{
     XWindowAttributes a;
-    if (!XGetWindowAttributes(display, window, &a)) return {};
+    if (!XGetWindowAttributes(display, window, &a))
+        return {};
     int x = 0, y = 0;
     Window child;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return {x, y, a.width, a.height};
 }
 
-std::vector<long> PropertyItems(Display* display, Window window, const std::string& property) {
+std::vector<long> PropertyItems(Display* display, Window window, const std::string& property)
+{
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -87,41 +103,51 @@ std::vector<long> PropertyItems(Display* display, Window window, const std::stri
         const long* values = reinterpret_cast<const long*>(data);
         items.assign(values, values + count);
     }
-    if (data) XFree(data);
+    if (data)
+        XFree(data);
     return items;
 }
 
-std::vector<std::string> AtomNames(Display* display, Window window, const std::string& property) {
+std::vector<std::string> AtomNames(Display* display, Window window, const std::string& property)
+{
     std::vector<std::string> names;
     for (long atom : PropertyItems(display, window, property)) {
         char* name = XGetAtomName(display, static_cast<Atom>(atom));
         names.emplace_back(name ? name : "");
-        if (name) XFree(name);
+        if (name)
+            XFree(name);
     }
     return names;
 }
 
 // The mapped windows below this one that are small squares lying above the
 // client's top (the buttons of a title bar), in screen coordinates.
-static void TitleButtons(Display* display, Window window, int clientTop, std::vector<std::vector<int>>& found) {
+static void TitleButtons(Display* display, Window window, int clientTop, std::vector<std::vector<int>>& found)
+{
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     XQueryTree(display, window, &root, &parent, &children, &count);
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a;
-        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable)
+            continue;
         std::vector<int> place = RootGeometry(display, children[i]);
-        if (place.empty()) continue;
-        if (a.width == a.height && a.width >= 6 && place[1] + a.height <= clientTop) found.push_back(place);
+        if (place.empty())
+            continue;
+        if (a.width == a.height && a.width >= 6 && place[1] + a.height <= clientTop)
+            found.push_back(place);
         TitleButtons(display, children[i], clientTop, found);
     }
-    if (children) XFree(children);
+    if (children)
+        XFree(children);
 }
 
-std::vector<int> RightmostTitleButton(Display* display, Window window) {
+std::vector<int> RightmostTitleButton(Display* display, Window window)
+{
     Window frame = FrameOf(display, window);
     std::vector<int> client = RootGeometry(display, window);
-    if (frame == window || client.empty()) return {};
+    if (frame == window || client.empty())
+        return {};
     std::vector<std::vector<int>> buttons;
     XSync(display, False);
     XErrorHandler previous = XSetErrorHandler(IgnoreError);
@@ -130,11 +156,13 @@ std::vector<int> RightmostTitleButton(Display* display, Window window) {
     XSetErrorHandler(previous);
     std::vector<int> rightmost;
     for (const std::vector<int>& button : buttons)
-        if (rightmost.empty() || button[0] > rightmost[0]) rightmost = button;
+        if (rightmost.empty() || button[0] > rightmost[0])
+            rightmost = button;
     return rightmost;
 }
 
-void SendCloseRequest(Display* display, Window window) {
+void SendCloseRequest(Display* display, Window window)
+{
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window;
@@ -146,13 +174,16 @@ void SendCloseRequest(Display* display, Window window) {
     XFlush(display);
 }
 
-std::vector<unsigned long> WindowColours(Display* display, Window window, int x, int y, int w, int h) {
+std::vector<unsigned long> WindowColours(Display* display, Window window, int x, int y, int w, int h)
+{
     XSync(display, False);
     XImage* image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
-    if (!image) return {};
+    if (!image)
+        return {};
     std::vector<unsigned long> colours;
     for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) colours.push_back(XGetPixel(image, i, j) & 0xFFFFFF);
+        for (int i = 0; i < w; ++i)
+            colours.push_back(XGetPixel(image, i, j) & 0xFFFFFF);
     XDestroyImage(image);
     return colours;
 }

@@ -25,7 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool Has(const std::vector<std::string>& names, const std::string& name) {
+bool Has(const std::vector<std::string>& names, const std::string& name)
+{
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -36,7 +37,8 @@ struct Framed {
     std::vector<int> stated;  // the client's place less the stated left and top, and the size with all four
 };
 
-Framed FrameAround(ExternalProgram& program, Window window) {
+Framed FrameAround(ExternalProgram& program, Window window)
+{
     Display* display = program.Connection();
     Framed framed;
     framed.outer = RootGeometry(display, FrameOf(display, window));
@@ -49,7 +51,8 @@ Framed FrameAround(ExternalProgram& program, Window window) {
 }
 
 // Whether the frame is centred on the screen (to the pixel, either way).
-void ExpectCentred(ExternalProgram& program, Window window) {
+void ExpectCentred(ExternalProgram& program, Window window)
+{
     Display* display = program.Connection();
     Framed framed = FrameAround(program, window);
     ASSERT_EQ(framed.outer.size(), 4u);
@@ -59,7 +62,8 @@ void ExpectCentred(ExternalProgram& program, Window window) {
 }
 
 // A real click on the close button that the window manager drew on the title bar.
-void ClickCloseButton(ExternalProgram& program, Window window) {
+void ClickCloseButton(ExternalProgram& program, Window window)
+{
     std::vector<int> button = RightmostTitleButton(program.Connection(), window);
     ASSERT_EQ(button.size(), 4u) << "the window has a title bar with buttons";
     program.ClickOnScreen(button[0] + button[2] / 2, button[1] + button[3] / 2);
@@ -68,7 +72,8 @@ void ClickCloseButton(ExternalProgram& program, Window window) {
 // What a message box tells the desktop: a dialog, transient for and modal
 // over the main window, of one size only, which cannot be maximised; its
 // frame centred on the screen.
-void ExpectDialogOf(ExternalProgram& program, Window box, Window main) {
+void ExpectDialogOf(ExternalProgram& program, Window box, Window main)
+{
     Display* display = program.Connection();
     EXPECT_EQ(AtomNames(display, box, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>({"_NET_WM_WINDOW_TYPE_DIALOG"}));
     EXPECT_EQ(PropertyItems(display, box, "WM_TRANSIENT_FOR"), std::vector<long>({static_cast<long>(main)}));
@@ -89,7 +94,8 @@ void ExpectDialogOf(ExternalProgram& program, Window box, Window main) {
 }
 
 // A real click on a message box's OK button, centred at its foot.
-void ClickOk(ExternalProgram& program, Window box) {
+void ClickOk(ExternalProgram& program, Window box)
+{
     std::vector<int> size = RootGeometry(program.Connection(), box);
     ASSERT_EQ(size.size(), 4u);
     program.Click(box, size[2] / 2, size[3] - 24);
@@ -100,14 +106,16 @@ void ClickOk(ExternalProgram& program, Window box) {
 // A working folder of its own holding the pictures in img/, for the test.
 class NoughtsCrossesUnderWm : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string pattern = testing::TempDir() + "noughts_crosses-wm-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         fs::copy(IMG_DIR, folder_ / "img");
         fs::current_path(folder_);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         fs::current_path(start_);
         fs::remove_all(folder_);
     }
@@ -122,9 +130,11 @@ int CellX(int k) { return 24 + (k - 1) % 3 * 96 + 48; }
 int CellY(int k) { return 24 + (k - 1) / 3 * 96 + 48; }
 
 // Whether the cell shows the picture's middle, where no other cell lies over it.
-bool CellShows(ExternalProgram& program, Window window, int k, const Bitmap& picture) {
+bool CellShows(ExternalProgram& program, Window window, int k, const Bitmap& picture)
+{
     std::vector<unsigned long> shown = program.Colours(window, CellX(k) - 24, CellY(k) - 24, 48, 48);
-    if (shown.size() != 48u * 48u) return false;
+    if (shown.size() != 48u * 48u)
+        return false;
     for (int j = 0; j < 48; ++j)
         for (int i = 0; i < 48; ++i) {
             const unsigned char* p = &picture.rgb[static_cast<size_t>(((24 + j) * picture.width + 24 + i) * 3)];
@@ -134,7 +144,8 @@ bool CellShows(ExternalProgram& program, Window window, int k, const Bitmap& pic
     return true;
 }
 
-TEST_F(NoughtsCrossesUnderWm, FrameOpensAtItsDesignedCornerInEveryStartAndItsCloseButtonEndsIt) {
+TEST_F(NoughtsCrossesUnderWm, FrameOpensAtItsDesignedCornerInEveryStartAndItsCloseButtonEndsIt)
+{
     for (int start = 1; start <= 20 && !HasFailure(); ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         ExternalProgram program(NOUGHTS_CROSSES);
@@ -155,7 +166,8 @@ TEST_F(NoughtsCrossesUnderWm, FrameOpensAtItsDesignedCornerInEveryStartAndItsClo
     }
 }
 
-TEST_F(NoughtsCrossesUnderWm, PlaysAndItsBoxIsAModalDialogThatHoldsTheBoardUntilClosed) {
+TEST_F(NoughtsCrossesUnderWm, PlaysAndItsBoxIsAModalDialogThatHoldsTheBoardUntilClosed)
+{
     const Bitmap nic = LoadBitmapFile("img/nic.bmp"), o = LoadBitmapFile("img/o.bmp"), x = LoadBitmapFile("img/x.bmp");
     ExternalProgram program(NOUGHTS_CROSSES);
     ASSERT_TRUE(program.Started());
@@ -166,7 +178,8 @@ TEST_F(NoughtsCrossesUnderWm, PlaysAndItsBoxIsAModalDialogThatHoldsTheBoardUntil
     // A click on a picture plays its cell; nought 1, 2, 3 against cross 4, 5 wins.
     program.Click(window, CellX(1), CellY(1));
     EXPECT_TRUE(Eventually([&] { return CellShows(program, window, 1, o); }));
-    for (int k : {4, 2, 5, 3}) program.Click(window, CellX(k), CellY(k));
+    for (int k : {4, 2, 5, 3})
+        program.Click(window, CellX(k), CellY(k));
     Window box = program.FindWindow("Koniec gry");
     ASSERT_NE(box, 0u);
     ExpectDialogOf(program, box, window);
@@ -201,7 +214,8 @@ constexpr int DisplayX = 16, DisplayY = 48, DisplayW = 273, DisplayH = 21;
 
 // The pop-up menu that is open now: a mapped window that the window manager
 // does not frame; 0 if none.
-Window OpenMenu(Display* display) {
+Window OpenMenu(Display* display)
+{
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
@@ -212,11 +226,13 @@ Window OpenMenu(Display* display) {
             a.width > 20 && a.height > 20)
             found = children[i];
     }
-    if (children) XFree(children);
+    if (children)
+        XFree(children);
     return found;
 }
 
-TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseButtonEndsIt) {
+TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseButtonEndsIt)
+{
     ExternalProgram program(DESK_CALCULATOR);
     ASSERT_TRUE(program.Started());
     Window window = program.FindWindow("Kalkulator");
@@ -234,7 +250,8 @@ TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseB
 
     // The keys: 2 + 3 = shows what typing 5 shows.
     auto press = [&](std::initializer_list<Key> keys) {
-        for (Key k : keys) program.Click(window, k.x, k.y);
+        for (Key k : keys)
+            program.Click(window, k.x, k.y);
         return program.SettledColours(window, DisplayX, DisplayY, DisplayW, DisplayH);
     };
     std::vector<unsigned long> five = press({ON, Five});
@@ -257,7 +274,8 @@ TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseB
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -29,7 +29,8 @@ class StandInWindowManager {
 public:
     enum Kind { Answers, Silent, Gone, NoFrameRequests };
 
-    StandInWindowManager(Kind kind, FrameExtents frame) : display_(XOpenDisplay(nullptr)), frame_(frame) {
+    StandInWindowManager(Kind kind, FrameExtents frame) : display_(XOpenDisplay(nullptr)), frame_(frame)
+    {
         Window root = DefaultRootWindow(display_);
         XSelectInput(display_, root, SubstructureNotifyMask);
         Window check = XCreateSimpleWindow(display_, root, -1, -1, 1, 1, 0, 0, 0);
@@ -39,13 +40,17 @@ public:
                             Intern(kind == NoFrameRequests ? "_NET_WM_NAME" : "_NET_REQUEST_FRAME_EXTENTS")};
         XChangeProperty(display_, root, Intern("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(supported), 2);
-        if (kind == Gone) XDestroyWindow(display_, check);  // the root still names it
+        if (kind == Gone)
+            XDestroyWindow(display_, check);  // the root still names it
         XSync(display_, False);
-        if (kind == Answers) thread_ = std::thread([this] { Serve(); });
+        if (kind == Answers)
+            thread_ = std::thread([this] { Serve(); });
     }
-    ~StandInWindowManager() {
+    ~StandInWindowManager()
+    {
         stop_ = true;
-        if (thread_.joinable()) thread_.join();
+        if (thread_.joinable())
+            thread_.join();
         XCloseDisplay(display_);
     }
 
@@ -54,19 +59,23 @@ public:
 
 private:
     Atom Intern(const char* name) { return XInternAtom(display_, name, False); }
-    void SetWindow(Window on, const char* property, Window value) {
+    void SetWindow(Window on, const char* property, Window value)
+    {
         XChangeProperty(display_, on, Intern(property), XA_WINDOW, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&value), 1);
     }
 
-    void Serve() {
+    void Serve()
+    {
         while (!stop_) {
             pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-            if (!XPending(display_)) poll(&connection, 1, 10);
+            if (!XPending(display_))
+                poll(&connection, 1, 10);
             while (XPending(display_)) {
                 XEvent e;
                 XNextEvent(display_, &e);
-                if (e.type != ClientMessage || e.xclient.message_type != Intern("_NET_REQUEST_FRAME_EXTENTS")) continue;
+                if (e.type != ClientMessage || e.xclient.message_type != Intern("_NET_REQUEST_FRAME_EXTENTS"))
+                    continue;
                 Window asker = e.xclient.window;
                 ++requests;
                 XSizeHints hints{};
@@ -77,10 +86,12 @@ private:
                 int format = 0;
                 unsigned long count = 0, after = 0;
                 unsigned char* data = nullptr;
-                XGetWindowProperty(display_, asker, Intern("_NET_WM_WINDOW_TYPE"), 0, 1, False, XA_ATOM, &type,
-                                   &format, &count, &after, &data);
-                askerDialog = data && count == 1 && *reinterpret_cast<Atom*>(data) == Intern("_NET_WM_WINDOW_TYPE_DIALOG");
-                if (data) XFree(data);
+                XGetWindowProperty(display_, asker, Intern("_NET_WM_WINDOW_TYPE"), 0, 1, False, XA_ATOM, &type, &format,
+                                   &count, &after, &data);
+                askerDialog =
+                    data && count == 1 && *reinterpret_cast<Atom*>(data) == Intern("_NET_WM_WINDOW_TYPE_DIALOG");
+                if (data)
+                    XFree(data);
                 long sides[] = {frame_.left, frame_.right, frame_.top, frame_.bottom};
                 XChangeProperty(display_, asker, Intern("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32, PropModeReplace,
                                 reinterpret_cast<unsigned char*>(sides), 4);
@@ -95,19 +106,19 @@ private:
     std::atomic<bool> stop_{false};
 };
 
-std::vector<int> Sides(const FrameExtents& f) {
-    return {f.left, f.right, f.top, f.bottom};
-}
+std::vector<int> Sides(const FrameExtents& f) { return {f.left, f.right, f.top, f.bottom}; }
 
 // How long asking for the frame took, and what came of it.
 template <class Ask>
-std::chrono::milliseconds Timed(Ask ask) {
+std::chrono::milliseconds Timed(Ask ask)
+{
     auto start = std::chrono::steady_clock::now();
     ask();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
-TEST(WindowFrame, TheFrameGoesAtTheDesignedCornerOrIsCentredWhenTheWindowManagerAnswers) {
+TEST(WindowFrame, TheFrameGoesAtTheDesignedCornerOrIsCentredWhenTheWindowManagerAnswers)
+{
     StandInWindowManager manager(StandInWindowManager::Answers, {3, 4, 25, 6});
     Fl_Window window(200, 100);
 
@@ -123,7 +134,8 @@ TEST(WindowFrame, TheFrameGoesAtTheDesignedCornerOrIsCentredWhenTheWindowManager
     EXPECT_EQ(manager.requests, 3);
 }
 
-TEST(WindowFrame, TheWindowManagerIsAskedAboutAWindowOfTheSameKind) {
+TEST(WindowFrame, TheWindowManagerIsAskedAboutAWindowOfTheSameKind)
+{
     StandInWindowManager manager(StandInWindowManager::Answers, {1, 1, 20, 1});
     ExpectedFrame(200, 100, {});
     EXPECT_FALSE(manager.askerFixed);
@@ -133,7 +145,8 @@ TEST(WindowFrame, TheWindowManagerIsAskedAboutAWindowOfTheSameKind) {
     EXPECT_TRUE(manager.askerDialog);
 }
 
-TEST(WindowFrame, WithoutAWindowManagerThatAnswersTheClientCornerIsAtTheDesignedPlace) {
+TEST(WindowFrame, WithoutAWindowManagerThatAnswersTheClientCornerIsAtTheDesignedPlace)
+{
     struct Case {
         const char* what;
         bool manager;
@@ -150,7 +163,8 @@ TEST(WindowFrame, WithoutAWindowManagerThatAnswersTheClientCornerIsAtTheDesigned
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::optional<StandInWindowManager> manager;
-        if (c.manager) manager.emplace(c.kind, FrameExtents{3, 4, 25, 6});
+        if (c.manager)
+            manager.emplace(c.kind, FrameExtents{3, 4, 25, 6});
         Fl_Window window(200, 100);
         std::chrono::milliseconds took = Timed([&] { PlaceFrameAt(&window, 100, 50, {}); });
         EXPECT_EQ(window.x(), 100);

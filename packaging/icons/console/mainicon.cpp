@@ -3,6 +3,7 @@
 // classic palette, as XPM text ("." is transparent).
 #include "mainicon.h"
 
+// clang-format off
 extern const char* const MAINICON[] = {
     "32 32 8 1",
     ". c None",
@@ -46,3 +47,4 @@ extern const char* const MAINICON[] = {
     "................................",
     "................................"
 };
+// clang-format on

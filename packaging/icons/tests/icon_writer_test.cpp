@@ -25,13 +25,7 @@ Pixel at(const Image& image, int x, int y)
 
 // 4 by 2: a red and a transparent column pair, then a white and black pair.
 const char* const kSmall[] = {
-    "4 2 4 1",
-    ". c None",
-    "r c #FF0000",
-    "w c #FFFFFF",
-    "k c #000000",
-    "r.wk",
-    "r.wk",
+    "4 2 4 1", ". c None", "r c #FF0000", "w c #FFFFFF", "k c #000000", "r.wk", "r.wk",
 };
 
 Image small()
@@ -121,8 +115,7 @@ TEST(Png, PixelsComeBackFromTheCompressedData)
     ASSERT_EQ(raw_size, raw.size());
     for (int y = 0; y < 4; ++y) {
         EXPECT_EQ(raw[y * 33], 0) << "row " << y << " is filtered";
-        EXPECT_TRUE(std::equal(raw.begin() + y * 33 + 1, raw.begin() + (y + 1) * 33, image.pixel(0, y)))
-            << "row " << y;
+        EXPECT_TRUE(std::equal(raw.begin() + y * 33 + 1, raw.begin() + (y + 1) * 33, image.pixel(0, y))) << "row " << y;
     }
 }
 

@@ -21,14 +21,16 @@ extern char** environ;
 
 namespace {
 
-double Median(std::vector<double> v) {
+double Median(std::vector<double> v)
+{
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 4) {
         std::fprintf(stderr, "usage: startup <runs> <window title> <program>...\n");
         return 2;
@@ -49,16 +51,19 @@ int main(int argc, char** argv) {
         char* args[] = {time, f, format, o, rssFile.data(), argv[3 + which], nullptr};
         auto start = std::chrono::steady_clock::now();
         pid_t pid;
-        if (posix_spawn(&pid, time, nullptr, nullptr, args, environ) != 0) return 1;
+        if (posix_spawn(&pid, time, nullptr, nullptr, args, environ) != 0)
+            return 1;
         Window window = 0;
-        while (!(window = FindMappedWindow(display, title))) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        while (!(window = FindMappedWindow(display, title)))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         times[which].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         SendCloseRequest(display, window);
         waitpid(pid, nullptr, 0);
         if (FILE* in = std::fopen(rssFile.c_str(), "r")) {
             double kb = 0;
-            if (std::fscanf(in, "%lf", &kb) == 1) rss[which].push_back(kb);
+            if (std::fscanf(in, "%lf", &kb) == 1)
+                rss[which].push_back(kb);
             std::fclose(in);
         }
     }
