@@ -73,8 +73,7 @@ static const char* plik(obraz rysunek)
     return "";
 }
 
-// The image of cell 1 to 9.
-static TImage* komorka(int pole)
+TImage* komorka(int pole)
 {
     TImage* const pola[9] = {Form1->pole1, Form1->pole2, Form1->pole3, Form1->pole4, Form1->pole5,
                              Form1->pole6, Form1->pole7, Form1->pole8, Form1->pole9};

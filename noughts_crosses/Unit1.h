@@ -34,3 +34,6 @@ public:
 };
 
 extern TForm1* Form1;
+
+// The image of cell 1 to 9 of Form1.
+TImage* komorka(int pole);

@@ -36,13 +36,6 @@ constexpr unsigned long CellColour[9] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00,
                                          0x00FFFF, 0x000000, 0xFFFFFF, 0x00FF00};
 constexpr unsigned long Indicator = 0xFF00FF, Outside = 0x0000FF;
 
-TImage* Cell(int k)
-{
-    TImage* const cells[] = {Form1->pole1, Form1->pole2, Form1->pole3, Form1->pole4, Form1->pole5,
-                             Form1->pole6, Form1->pole7, Form1->pole8, Form1->pole9};
-    return cells[k - 1];
-}
-
 std::string Board()
 {
     std::string board;
@@ -110,7 +103,7 @@ TEST_F(GameDensity, EveryCellAndTheIndicatorAreCoveredEdgeToEdgeWithTheHigherCel
     for (int k = 1; k <= 9; ++k) {
         const std::string file = "img/cell" + std::to_string(k) + ".bmp";
         WritePlainBitmap(file, 100, 100, CellColour[k - 1]);
-        Cell(k)->Picture->LoadFromFile(file.c_str());
+        komorka(k)->Picture->LoadFromFile(file.c_str());
     }
     // Every pixel of the board shows the highest-numbered cell that covers it.
     const Rect first = CellPlace(1), last = CellPlace(9);

@@ -29,13 +29,6 @@ namespace {
 // Colours of the plain pictures the tests write (0xRRGGBB).
 constexpr unsigned long Empty = 0xF0E0C0, Nought = 0x2040F0, Cross = 0xE02020, Green = 0x20C040;
 
-TImage* Cell(int k)
-{
-    TImage* const cells[] = {Form1->pole1, Form1->pole2, Form1->pole3, Form1->pole4, Form1->pole5,
-                             Form1->pole6, Form1->pole7, Form1->pole8, Form1->pole9};
-    return cells[k - 1];
-}
-
 // The board as a text of nine states, '0' for the code 0, and who moves next.
 std::string Board()
 {
@@ -108,7 +101,7 @@ protected:
     static void Play(std::initializer_list<int> cells)
     {
         for (int k : cells)
-            ClickWidget(Cell(k)->Widget());
+            ClickWidget(komorka(k)->Widget());
     }
     static unsigned long CentreOf(TImage* image)
     {
@@ -189,7 +182,7 @@ TEST_F(GameWindow, FreshStartShowsTheKeptPicturesAndAMoveShowsTheNext)
         return PixelAt(Window(), image->Widget()->x() + x, image->Widget()->y() + y) == expected;
     };
     for (int k = 1; k <= 9; ++k)
-        EXPECT_TRUE(shows(Cell(k), nic, 2, 50) && shows(Cell(k), nic, 50, 50)) << k;
+        EXPECT_TRUE(shows(komorka(k), nic, 2, 50) && shows(komorka(k), nic, 50, 50)) << k;
     EXPECT_TRUE(shows(Form1->tura, osmall, 15, 3));
 
     Play({5});
@@ -244,7 +237,7 @@ TEST_F(GameWindow, OnlyALeftClickReleasedOverTheSameCellPlaysIt)
     PlainPictures();
     Start();
     for (int button : {2, 3}) {
-        ClickWidget(Cell(5)->Widget(), button);
+        ClickWidget(komorka(5)->Widget(), button);
         EXPECT_EQ(Board(), "nnnnnnnnn o") << "button " << button;
     }
     // Pressed on cell 5 and released outside it: over cell 6, or beside the board.
@@ -307,8 +300,8 @@ TEST_F(GameWindow, OdNowaMidGameClearsTheBoardAndNoughtMovesFirst)
     ClickWidget(Form1->Button1->Widget());
     EXPECT_EQ(Board(), "nnnnnnnnn o");
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_TRUE(Cell(k)->Enabled) << k;
-        EXPECT_EQ(CentreOf(Cell(k)), Empty) << k;
+        EXPECT_TRUE(komorka(k)->Enabled) << k;
+        EXPECT_EQ(CentreOf(komorka(k)), Empty) << k;
     }
     EXPECT_EQ(CentreOf(Form1->tura), Nought);
     Play({5});
@@ -325,7 +318,7 @@ TEST_F(GameWindow, AWinIsAnnouncedInAModalBoxThatBlocksTheBoard)
     whileOpen = [&](TMessageBoxWindow&) {
         if (clickedMeanwhile)
             return;
-        ClickWidget(Cell(9)->Widget());  // the window takes no clicks meanwhile
+        ClickWidget(komorka(9)->Widget());  // the window takes no clicks meanwhile
         clickedMeanwhile = true;
     };
     Play({1, 4, 2, 5, 3});
@@ -479,7 +472,7 @@ TEST_F(GameWindow, APictureWiderOrTallerThanTheScreenAllowsIsShownCut)
         WritePlainBitmap("img/o.bmp", p.w, p.h, Nought);
         Play({p.cell});
         ASSERT_EQ(stan_pola(p.cell), 'o');
-        Fl_Widget* cell = Cell(p.cell)->Widget();
+        Fl_Widget* cell = komorka(p.cell)->Widget();
         EXPECT_EQ(PixelAt(Window(), cell->x() + 2, cell->y() + 2), Nought);
         EXPECT_EQ(PixelAt(Window(), cell->x() + 90, cell->y() + 2), p.w > 4 ? Nought : 0xF0F0F0u);
         EXPECT_EQ(PixelAt(Window(), cell->x() + 2, cell->y() + 90), p.h > 4 ? Nought : 0xF0F0F0u);
