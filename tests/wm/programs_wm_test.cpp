@@ -273,9 +273,3 @@ TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseB
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
