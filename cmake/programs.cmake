@@ -10,8 +10,43 @@ if(SANITIZE)
     $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp>)
 endif()
 
-# add_program(<name> <sources>...): one program, built to bin/<name>.
+# add_program(<name> <sources>...): one program of programs.list, built to
+# bin/<name>. Nothing else goes in bin/.
+set(PROGRAM_FOLDER ${CMAKE_BINARY_DIR}/bin)
 function(add_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE project_options)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_FOLDER})
+endfunction()
+
+# add_tool(<name> <sources>...): a program that makes files of the project
+# (pictures, icons), built to tools/<name>.
+function(add_tool name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE project_options)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+endfunction()
+
+# Refuses a build whose bin/ would hold anything but programs of programs.list.
+function(check_program_folder)
+  set(in_bin "")
+  set(directories ${PROJECT_SOURCE_DIR})
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${subdirectories})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+      if(type STREQUAL "EXECUTABLE" AND folder STREQUAL PROGRAM_FOLDER)
+        list(APPEND in_bin ${target})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_ITEM in_bin ${PROGRAMS})
+  if(in_bin)
+    message(FATAL_ERROR "bin/ would hold ${in_bin}, which programs.list does not name: "
+                        "bin/ is for the programs (add_program), test drivers go to test-drivers/, tools to tools/ (add_tool)")
+  endif()
 endfunction()
