@@ -69,12 +69,12 @@ protected:
         Application->CreateForm(&Form1);
         Form1->Show();
         ASSERT_TRUE(WaitMapped(Form1->Window()));
-        ASSERT_EQ(ScreenPixelsPerInch(), EXPECTED_DPI);
+        ASSERT_EQ(ScreenPixelsPerInch(), TestDensity());
         // At the screen's left, so that the whole window can be read back at
         // every density (at its designed corner a large one runs off the screen).
         Form1->Window()->position(0, 0);
         ASSERT_TRUE(PumpUntil([] { return Form1->Window()->x() == 0; }));
-        scale_ = DesignDensity(EXPECTED_DPI);
+        scale_ = DesignDensity(TestDensity());
     }
     void TearDown() override
     {

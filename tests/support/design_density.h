@@ -7,6 +7,16 @@
 #include <FL/Enumerations.H>
 #include <FL/fl_draw.H>
 
+#include <cstdlib>
+
+// The density the test's display was started at: add_window_test gives it in
+// WINDOW_TEST_DPI, 96 when the test was run without.
+inline int TestDensity()
+{
+    const char* dpi = std::getenv("WINDOW_TEST_DPI");
+    return dpi && *dpi ? std::atoi(dpi) : 96;
+}
+
 // The display must be open (the first form made) before one is made.
 struct DesignDensity {
     int pixelsPerInch = 96;
