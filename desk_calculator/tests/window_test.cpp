@@ -142,9 +142,13 @@ TEST_F(CalculatorWindow, MenuHasItsNineLinesWithTwoSeparators)
 TEST_F(CalculatorWindow, EveryMenuItemReachesItsOperation)
 {
     TForm1& f = *Form1;
-    Press({f.wlaczBNT, f.dwa});
+    // "Wyczysc" clears the entry and keeps the sum begun: 2 + 3, Wyczysc, 4 = 6.
+    Press({f.wlaczBNT, f.dwa, f.dodawanie, f.trzy});
     ChooseFromMenu("Wyczysc");
     EXPECT_EQ(Display(), "");
+    Press({f.cztery, f.rowna});
+    EXPECT_EQ(Display(), "6");
+    Press(f.wlaczBNT);
 
     struct {
         const char* line;
