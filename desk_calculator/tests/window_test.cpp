@@ -214,8 +214,8 @@ TEST_F(CalculatorWindow, KeyboardPressesTheFocusedKey)
     Keys(Form1->Window(), "space");
     EXPECT_TRUE(wlaczony);
     Form1->piec->Widget()->take_focus();
-    Keys(Form1->Window(), "Return space");
-    EXPECT_EQ(Display(), "55");
+    Keys(Form1->Window(), "Return KP_Enter space");
+    EXPECT_EQ(Display(), "555") << "Enter, the keypad's Enter and the space bar";
     Keys(Form1->Window(), "Escape");
     EXPECT_TRUE(Open()) << "Escape does not close the window";
 }
