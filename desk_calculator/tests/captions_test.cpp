@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>  // before the toolkit, whose X headers define None
 
 #include <FL/Fl.H>
+#include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
 #include "design_density.h"
 #include "window_driver.h"
+#include "x_requests.h"
 
 namespace {
 
@@ -74,6 +78,46 @@ TEST(CalculatorAtDensity, EveryKeyWhereDesignedWithItsCaptionInside)
         EXPECT_LE(h, widget->h() - Fl::box_dh(box)) << spec.Name << " is cut at the top or bottom";
     }
     EXPECT_EQ(keys, 19);
+    delete Form1;
+}
+
+// The digits typed show in the display as wide as the density's font makes
+// them: the columns the text covers on the screen against the text's width.
+TEST(CalculatorAtDensity, TheDisplayShowsItsDigitsInTheDensitysFont)
+{
+    Application->CreateForm(&Form1);
+    Form1->Show();
+    ASSERT_TRUE(WaitMapped(Form1->Window()));
+    const DesignDensity design(TestDensity());
+    ClickWidget(Form1->wlaczBNT->Widget());
+    for (int i = 0; i < 8; ++i)
+        ClickWidget(Form1->osiem->Widget());
+    ASSERT_EQ(AnsiString(Form1->wynik->Text), "88888888");
+
+    Fl_Widget* display = Form1->wynik->Widget();
+    const Fl_Boxtype box = display->box();
+    const int x = display->x() + Fl::box_dx(box), y = display->y() + Fl::box_dy(box);
+    const int w = display->w() - Fl::box_dw(box), h = display->h() - Fl::box_dh(box);
+    Settle();
+    const std::vector<unsigned long> shown = WindowColours(fl_display, fl_xid(Form1->Window()), x, y, w, h);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(w * h));
+    // The text is grey on a lighter ground; its ink, what is clearly darker.
+    const unsigned long ground = shown[static_cast<size_t>(h / 2 * w + w - 1)] & 0xFF;  // right of the text
+    int first = w, last = -1;
+    for (int row = 0; row < h; ++row)
+        for (int column = 0; column < w; ++column)
+            if ((shown[static_cast<size_t>(row * w + column)] & 0xFF) + 0x30 < ground) {
+                first = std::min(first, column);
+                last = std::max(last, column);
+            }
+    ASSERT_GE(last, first) << "no text in the display";
+    fl_font(static_cast<Fl_Input*>(display)->textfont(), design.fontSize);
+    const int expected = static_cast<int>(fl_width("88888888"));
+    // The ink lies inside the characters' advance, short of it by their side
+    // bearings, a pixel or two at each end.
+    const int ink = last - first + 1;
+    EXPECT_TRUE(ink <= expected && ink >= expected - 1 - design.fontSize / 4)
+        << "the text is " << ink << " pixels wide; in a font of " << design.fontSize << " pixels it is " << expected;
     delete Form1;
 }
 
