@@ -142,6 +142,21 @@ TEST_F(GameDensity, APictureLargerThanItsBoxIsCutNotShrunk)
     EXPECT_EQ(std::count(beside.begin(), beside.end(), Outside), 0) << "nothing drawn past the box";
 }
 
+// However much larger than its box a picture is, once scaled it still covers
+// the box to its last column and row.
+TEST_F(GameDensity, APictureOfAnySizeLargerThanItsBoxCoversItWhole)
+{
+    const Rect indicator = Scaled(528, 64, 30, 30);
+    for (int size = 31; size <= 100; ++size) {
+        WritePlainBitmap("img/large.bmp", size, size, 0xFF0000);
+        Form1->tura->Picture->LoadFromFile("img/large.bmp");
+        const std::vector<unsigned long> shown = Colours(indicator);
+        ASSERT_EQ(shown.size(), static_cast<size_t>(indicator.w * indicator.h));
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), 0xFF0000u), static_cast<long>(shown.size()))
+            << "a picture of " << size << " by " << size << " leaves part of its box unpainted";
+    }
+}
+
 // A click in an overlap strip takes the highest-numbered free cell there.
 TEST_F(GameDensity, ClicksInTheStripsTakeTheHighestFreeCell)
 {
