@@ -1,8 +1,10 @@
 // The calculator's window driven with real clicks and keys on a virtual display.
+#include <gtest/gtest.h>  // before the toolkit, whose X headers define None
+
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
-#include <gtest/gtest.h>
+#include <FL/x.H>
 
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "start_values.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
+#include "x_requests.h"
 
 namespace {
 
@@ -176,6 +179,22 @@ TEST_F(CalculatorWindow, RightClickOverAKeyOpensTheMenuAndPressesNothing)
     Settle();
     EXPECT_EQ(Display(), "");
     EXPECT_EQ(Fl::grab(), nullptr);
+}
+
+// The menu opens with its corner at the pointer, wherever the window is.
+TEST_F(CalculatorWindow, TheMenuOpensAtThePointer)
+{
+    Form1->Window()->position(100, 150);
+    ASSERT_TRUE(PumpUntil([] { return Form1->Window()->x() == 100 && Form1->Window()->y() == 150; }));
+    const std::vector<int> window = RootGeometry(fl_display, fl_xid(Form1->Window()));
+    ASSERT_EQ(window.size(), 4u);
+    std::vector<int> menu;
+    WhenMenuOpens("Escape", [&](Fl_Window& open) { menu = RootGeometry(fl_display, fl_xid(&open)); });
+    ClickAt(Form1->Window(), 200, 120, 3);
+    Settle();
+    ASSERT_EQ(menu.size(), 4u) << "no menu opened";
+    EXPECT_NEAR(menu[0], window[0] + 200, 2);
+    EXPECT_NEAR(menu[1], window[1] + 120, 2);
 }
 
 TEST_F(CalculatorWindow, TheMiddleButtonPressesNoKey)

@@ -169,11 +169,13 @@ void WhenBoxOpens(std::function<void(TMessageBoxWindow&)> answer)
 
 void PressOk(TMessageBoxWindow& box) { ClickWidget(box.OkButton()); }
 
-void WhenMenuOpens(const std::string& keys)
+void WhenMenuOpens(const std::string& keys, std::function<void(Fl_Window& menu)> look)
 {
     When([] { return Fl::grab() != nullptr; },
-         [keys] {
+         [keys, look = std::move(look)] {
              Settle();
+             if (look)
+                 look(*Fl::grab());
              Xdo("key --delay 0 " + keys);
          });
 }

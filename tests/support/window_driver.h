@@ -38,8 +38,9 @@ void CauseXError();
 // box's own loop; answer() reads the box and closes it (PressOk).
 void WhenBoxOpens(std::function<void(TMessageBoxWindow&)> answer);
 void PressOk(TMessageBoxWindow& box);
-// Arranges for the keys to be typed once a pop-up menu has opened.
-void WhenMenuOpens(const std::string& keys);
+// Arranges for the keys to be typed once a pop-up menu has opened, after
+// look(), when given, has seen the menu's window.
+void WhenMenuOpens(const std::string& keys, std::function<void(Fl_Window& menu)> look = nullptr);
 
 // The window's icon as the desktop sees it (_NET_WM_ICON: width, height, pixels).
 std::vector<long> WindowIcon(Fl_Window* window);
