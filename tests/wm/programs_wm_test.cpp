@@ -203,6 +203,27 @@ TEST_F(NoughtsCrossesUnderWm, PlaysAndItsBoxIsAModalDialogThatHoldsTheBoardUntil
     EXPECT_EQ(program.ExitStatus(), 0);
 }
 
+// The window manager sizes the game's window smaller than designed as well as
+// larger, and the board stays where it was.
+TEST_F(NoughtsCrossesUnderWm, ItsWindowCanBeMadeSmallerOrLargerThanDesigned)
+{
+    const Bitmap nic = LoadBitmapFile("img/nic.bmp");
+    ExternalProgram program(NOUGHTS_CROSSES);
+    ASSERT_TRUE(program.Started());
+    Window window = program.FindWindow("Tic Tac Toe v1.0");
+    ASSERT_NE(window, 0u);
+    for (std::vector<int> size : {std::vector<int>{340, 200}, std::vector<int>{700, 420}}) {
+        RunXdotool({"windowsize", std::to_string(window), std::to_string(size[0]), std::to_string(size[1])});
+        EXPECT_TRUE(Eventually([&] {
+            std::vector<int> client = RootGeometry(program.Connection(), window);
+            return client.size() == 4 && client[2] == size[0] && client[3] == size[1];
+        })) << size[0] << " by " << size[1];
+        EXPECT_TRUE(Eventually([&] { return CellShows(program, window, 1, nic); }));
+    }
+    ClickCloseButton(program, window);
+    EXPECT_EQ(program.ExitStatus(), 0);
+}
+
 // --- the calculator ---
 
 // Centres of the keys in the window, at 96 pixels per inch, and the display.
