@@ -60,7 +60,8 @@ const TFormDescription TTestForm::Description = {
         },
 };
 
-// A form whose description names a member of the test form's class.
+// Forms whose descriptions name a member of the test form's class: a field,
+// or a click handler beside a field of their own.
 class TMixedForm : public TForm {
 public:
     TButton* Button1;
@@ -70,6 +71,15 @@ public:
 const TFormDescription TMixedForm::Description = {
     .Window = {.Caption = "Mixed", .Width = 200, .Height = 100},
     .Controls = {{&TTestForm::Button1, "Button1", "Go", 10, 10, 75, 25}},
+};
+class TMixedHandlerForm : public TMixedForm {
+public:
+    using TMixedForm::TMixedForm;
+    static const TFormDescription Description;
+};
+const TFormDescription TMixedHandlerForm::Description = {
+    .Window = {.Caption = "Mixed", .Width = 200, .Height = 100},
+    .Controls = {{&TMixedHandlerForm::Button1, "Button1", "Go", 10, 10, 75, 25, 0, &TTestForm::Button1Click}},
 };
 
 // A 24-bit bitmap file of one colour, in the test's temporary folder.
@@ -351,9 +361,12 @@ TEST_F(Layer, TheHandIsShownOverEnabledImagesOnly)
     EXPECT_EQ(PointerImage(), arrow);
 }
 
-TEST(LayerDescription, OneNamingAnotherFormsMemberIsRefused)
+// Refused when the form is made, before a click could run another class's
+// handler on this form.
+template <class F>
+void ExpectRefused()
 {
-    TMixedForm* mixed = nullptr;
+    F* mixed = nullptr;
     try {
         Application->CreateForm(&mixed);
         ADD_FAILURE() << "the description was taken";
@@ -361,6 +374,18 @@ TEST(LayerDescription, OneNamingAnotherFormsMemberIsRefused)
         EXPECT_EQ(e.Message, "The form description names a member of another form class");
     }
     delete mixed;
+}
+
+TEST(LayerDescription, OneNamingAnotherFormsMemberIsRefused)
+{
+    {
+        SCOPED_TRACE("a field");
+        ExpectRefused<TMixedForm>();
+    }
+    {
+        SCOPED_TRACE("a click handler");
+        ExpectRefused<TMixedHandlerForm>();
+    }
 }
 
 }  // namespace
