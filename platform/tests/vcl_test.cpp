@@ -6,8 +6,11 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Window.H>
+#include <FL/x.H>
+#undef Button1  // X names a mouse button so; here it is the form's field
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -17,6 +20,7 @@
 #include "vcl.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
+#include "x_requests.h"
 
 namespace {
 
@@ -196,6 +200,42 @@ TEST_F(Layer, MessageBoxWithoutIconAndShowMessage)
         PressOk(open);
     });
     ShowMessage("Nie mozna dzielic przez 0");
+}
+
+// A text too long for one line shows on several, every word inside the box:
+// the dark pixels of the text, above the button, lie in bands of rows (its
+// lines), with none in the box's right-hand margin.
+TEST_F(Layer, ALongMessageWrapsInsideTheBox)
+{
+    Open();
+    std::string text;
+    for (int i = 0; i < 12; ++i)
+        text += "To jest bardzo dlugi komunikat, ktory trzeba zawinac. ";
+    int lines = 0, inkInMargin = 0;
+    WhenBoxOpens([&](TMessageBoxWindow& open) {
+        Settle();
+        const int w = open.w(), h = open.OkButton()->y();
+        const std::vector<unsigned long> shown = WindowColours(fl_display, fl_xid(&open), 0, 0, w, h);
+        ASSERT_EQ(shown.size(), static_cast<size_t>(w * h));
+        auto ink = [&](int x, int y) { return (shown[static_cast<size_t>(y * w + x)] & 0xFF) < 0x80; };
+        const int margin = w - (open.OkButton()->x() + open.OkButton()->w());  // as wide as beside the button
+        bool inLine = false;
+        for (int y = 0; y < h; ++y) {
+            bool any = false;
+            for (int x = 0; x < w; ++x)
+                if (ink(x, y)) {
+                    any = true;
+                    if (x >= w - std::min(margin, 8))
+                        ++inkInMargin;
+                }
+            lines += any && !inLine;
+            inLine = any;
+        }
+        PressOk(open);
+    });
+    Application->MessageBox(text.c_str(), "Koniec", 0);
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(inkInMargin, 0);
 }
 
 TEST_F(Layer, TextsAreWindows1250AndShownAsUtf8)
