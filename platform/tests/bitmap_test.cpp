@@ -261,6 +261,7 @@ TEST(Bitmap, AbsurdFieldsAreRejected)
         {"palette too long", ClrUsed, 4, 257, "invalid palette size"},
         {"palette absurd", ClrUsed, 4, 0xFFFFFFFF, "invalid palette size"},
         {"pixels inside the headers", OffBits, 4, 14, "invalid pixel data offset"},
+        {"pixels inside the palette", OffBits, 4, 14 + 40 + 4, "invalid pixel data offset"},
         {"pixels beyond the file", OffBits, 4, 0xFFFFFFFF, "truncated"},
     };
     const Bytes good = encode(six_colours(), Format{"8 bits", 8});
@@ -365,6 +366,18 @@ TEST_F(BitmapFile, MissingOrUnreadableFilesNameTheFile)
     EXPECT_EQ(message<EFOpenError>(pipe), "Cannot open file \"" + pipe + "\": not a regular file");
 }
 
+// The bytes this process has read so far, by any read call (rchar of /proc/self/io).
+long long BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
 TEST_F(BitmapFile, AFileOverTheCapIsNotRead)
 {
     const std::string path = dir + "/big.bmp";
@@ -373,7 +386,10 @@ TEST_F(BitmapFile, AFileOverTheCapIsNotRead)
         out << "BM";
     }
     ASSERT_EQ(::truncate(path.c_str(), off_t(MaxBitmapFileSize) + 1), 0);  // sparse: costs no disk
+    const long long before = BytesRead();
+    ASSERT_GE(before, 0);
     EXPECT_EQ(message<EInvalidGraphic>(path), "\"" + path + "\" is not a valid bitmap: file too large");
+    EXPECT_LT(BytesRead() - before, 1 << 20) << "refused by its size, not after reading it";
 }
 
 }  // namespace
