@@ -99,5 +99,3 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
     box.Run();
     return IDOK;
 }
-
-void ShowMessage(const AnsiString& text) { Application->MessageBox(text, Application->Title, MB_OK); }
