@@ -83,6 +83,13 @@ struct TFontDesc {
     int Height = 0;
 };
 
+// The design a form description is written at (and taken to be at where it
+// leaves these out): the density in pixels per inch, the window's font, and
+// that font's text height in pixels at that density.
+constexpr int DesignPixelsPerInch = 96;
+constexpr TFontDesc DesignFont = {"MS Sans Serif", -11};
+constexpr int DesignTextHeight = 13;
+
 class TEdit;
 class TButton;
 class TLabel;
@@ -298,6 +305,12 @@ private:
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TPosition { poDesigned, poScreenCenter };
 
+// The frame a desktop draws around a window at the design density, which a
+// designed outer size includes: both sides together, and the title bar with
+// the top and bottom edges. The outer size less these is the client size.
+constexpr int DesignFrameWidth = 16;
+constexpr int DesignFrameHeight = 39;
+
 // The window settings of a form description, in the units of the design density.
 struct TFormSettings {
     const char* Caption = "";
@@ -306,9 +319,9 @@ struct TFormSettings {
     int ClientWidth = 0, ClientHeight = 0;  // the client size, which wins
     TFormBorderStyle BorderStyle = bsSizeable;
     TPosition Position = poDesigned;
-    TFontDesc Font = {"MS Sans Serif", -11};
-    int PixelsPerInch = 96;  // the density it was designed at
-    int TextHeight = 13;     // the font's text height there
+    TFontDesc Font = DesignFont;
+    int PixelsPerInch = DesignPixelsPerInch;  // the density it was designed at
+    int TextHeight = DesignTextHeight;        // the font's text height there
     // The window's icon as XPM text, 32 by 32; the first form's is the
     // program's icon, which its message boxes show too.
     const char* const* Icon = nullptr;

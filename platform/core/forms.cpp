@@ -31,10 +31,10 @@ void TForm::ApplyDensity(const TFormSettings& settings, int (*textHeight)(const 
 {
     settings_ = settings;
     if (settings_.TextHeight <= 0)
-        settings_.TextHeight = 13;
+        settings_.TextHeight = DesignTextHeight;
     if (settings_.Font.Height == 0)
-        settings_.Font.Height = -11;
-    int design = settings.PixelsPerInch > 0 ? settings.PixelsPerInch : 96;
+        settings_.Font.Height = DesignFont.Height;
+    int design = settings.PixelsPerInch > 0 ? settings.PixelsPerInch : DesignPixelsPerInch;
     int screen = ScreenPixelsPerInch();
     if (screen != design) {
         // Fonts follow the density; geometry follows the font's text height.

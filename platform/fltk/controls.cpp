@@ -31,7 +31,7 @@ int PushButton::handle(int event)
 
 namespace {
 
-Fl_Font SpecFace(const TControlSpec& spec) { return FontFace(spec.Font.Name ? spec.Font.Name : "MS Sans Serif"); }
+Fl_Font SpecFace(const TControlSpec& spec) { return FontFace(spec.Font.Name ? spec.Font.Name : DesignFont.Name); }
 
 void Changed(Fl_Widget* widget, void* edit)
 {

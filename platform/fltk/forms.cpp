@@ -91,9 +91,9 @@ void TForm::MakeWindow(const TFormSettings& settings)
         FL_NORMAL_SIZE = FontSize({});
     int w = settings.ClientWidth, h = settings.ClientHeight;
     if (w <= 0 || h <= 0) {
-        // An outer size: take off the frame a desktop draws at 96 pixels per inch.
-        w = std::max(1, settings.Width - 16);
-        h = std::max(1, settings.Height - 39);
+        // An outer size: take off the frame a desktop draws at the design density.
+        w = std::max(1, settings.Width - DesignFrameWidth);
+        h = std::max(1, settings.Height - DesignFrameHeight);
     }
     Fl_Group* current = Fl_Group::current();
     Fl_Group::current(nullptr);
