@@ -7,13 +7,16 @@ A right first guess is counted as one try, and the program waits for Enter.
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 1 razem
   then: waits for 1 Enter
 
-One above the secret is too large, one below too small; the closing message follows the last prompt directly.
+One above the secret is too large, one below too small; each prompt is on the screen while the program waits for the guess, and the closing message follows the last prompt directly.
+  > Zgadnij jaka mysle liczbe? _
   < 85$
+  > Za duzo, sprobuj jeszcze raz $
+  > Zgadnij jaka mysle liczbe? _
   < 83$
+  > Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? _
   < 84$
-  > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
-  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
-  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
+  > Brawo udalo ci sie za 3 razem
   then: waits for 1 Enter
 
 Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too large.

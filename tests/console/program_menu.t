@@ -9,9 +9,10 @@ block menu:
   > 2. Druga opcja$
   > 3. Trzecia opcja$
 
-Choice 1 is answered on a line of its own, and the program waits for Enter.
-  < 1$
+The menu is on the screen while the program waits for the choice; choice 1 is answered on a line of its own, and the program waits for Enter.
   block: menu
+  > _
+  < 1$
   > Wybrales pierwsza opcje$
   then: waits for 1 Enter
 
