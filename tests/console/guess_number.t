@@ -1,6 +1,7 @@
 # guess_number: guess the secret number from 1 to 100.
 # The secret comes from the first value of the C library's unseeded rand(),
-# the same in every run: 1804289383, which gives 1804289383 % 100 + 1 = 84.
+# the same in every run: glibc's 1804289383, which gives 1804289383 % 100 + 1 = 84.
+# (Windows' msvcrt starts from 41, so there the secret is 42.)
 
 A right first guess is counted as one try, and the program waits for Enter.
   < 84$
