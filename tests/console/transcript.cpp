@@ -35,6 +35,8 @@
 //
 //   A case ...
 //     block: menu        the block's lines, just as if written here
+//
+// A block may take in a block defined above it in the same way.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -238,6 +240,11 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         block = nullptr;
         return true;
     };
+    // The lines of the block that a "block: name" line names, if one above has that name.
+    auto named_block = [&](const std::string& name) -> const std::vector<std::string>* {
+        auto named = blocks.find(name);
+        return named == blocks.end() || &named->second == block ? nullptr : &named->second;
+    };
     while (std::getline(in, line)) {
         ++number;
         if (line.empty() || line[0] == '#') {
@@ -250,8 +257,15 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         if (block) {
             if (line[0] != ' ')
                 return fail("a block ends with a blank line");
+            if (body.rfind("block: ", 0) == 0) {
+                const std::vector<std::string>* lines = named_block(body.substr(7));
+                if (!lines)
+                    return fail("no block named '" + body.substr(7) + "' above");
+                block->insert(block->end(), lines->begin(), lines->end());
+                continue;
+            }
             if (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0)
-                return fail("a block holds only '< input' and '> output' lines");
+                return fail("a block holds only '< input', '> output' and 'block: name' lines");
             block->push_back(body);
             continue;
         }
@@ -286,12 +300,12 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
             continue;
         }
         if (body.rfind("block: ", 0) == 0) {
-            auto named = blocks.find(body.substr(7));
-            if (named == blocks.end())
+            const std::vector<std::string>* lines = named_block(body.substr(7));
+            if (!lines)
                 return fail("no block named '" + body.substr(7) + "' above");
-            for (const std::string& block_line : named->second)
+            for (const std::string& block_line : *lines)
                 if (std::optional<std::string> why = add_line(c, block_line, number))
-                    return fail(*why + " (in block '" + named->first + "')");
+                    return fail(*why + " (in block '" + body.substr(7) + "')");
             continue;
         }
         if (std::optional<std::string> why = add_line(c, body, number))
