@@ -17,6 +17,16 @@
 // A last line without '$' has no line end, as in `cat -e`. In the text,
 // "\\" is a backslash and "\xNN" any byte. Every program must exit with 0.
 //
+// The input of a case is typed all at once, unless a '>' line ends with the
+// cursor '_' (a literal last '_' is "\x5f"):
+//
+//   > Podaj rok: _      the screen up to here, then the program waits for input
+//   < 2024$             typed only then
+//
+// At each cursor the program must still be running, quiet, with exactly the
+// output above on the screen; the input lines before it are typed first, and
+// the next '>' line goes on where the cursor stood.
+//
 // Lines that many cases share can be written once, as a named block, before
 // the cases that use it; a case takes them in with a line of its own:
 //
@@ -25,6 +35,8 @@
 //
 //   A case ...
 //     block: menu        the block's lines, just as if written here
+//
+// A block may take in a block defined above it in the same way.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -63,6 +75,15 @@ constexpr std::size_t shown_bytes = 1024;
 
 enum class After { waits, ends, ends_when_closed };
 
+// A cursor: the program waits for input with the first `output_end` bytes of
+// the case's output on the screen, once the first `input_end` bytes of its
+// input have been typed.
+struct Cursor {
+    int line = 0;
+    std::size_t input_end = 0;
+    std::size_t output_end = 0;
+};
+
 struct Case {
     std::string file;
     int line = 0;
@@ -71,6 +92,7 @@ struct Case {
     std::string output;
     After after = After::ends;
     int enters = 0;
+    std::vector<Cursor> cursors;
     bool has_after = false;
     bool input_open_line = false;  // an input line without its line end was seen
     bool output_open_line = false;
@@ -150,18 +172,20 @@ bool parse_after(const std::string& text, Case& c)
     return false;
 }
 
-// Adds one '< text' or '> text' line to a case; returns why it cannot.
-std::optional<std::string> add_line(Case& c, const std::string& body)
+// Adds one '< text' or '> text' line, from the table's line `line`, to a
+// case; returns why it cannot.
+std::optional<std::string> add_line(Case& c, const std::string& body, int line)
 {
     if (body.size() < 2 || (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0))
         return "expected '< input', '> output', 'block: name' or 'then: ...'";
     bool is_input = body[0] == '<';
     bool& open_line = is_input ? c.input_open_line : c.output_open_line;
     if (open_line)
-        return "only the last line may lack its line end '$'";
+        return "only the last line, or one ending with the cursor '_', may lack its line end '$'";
     std::string text = body.substr(2);
     bool line_end = !text.empty() && text.back() == '$';
-    if (line_end)
+    bool cursor = !is_input && !text.empty() && text.back() == '_';
+    if (line_end || cursor)
         text.pop_back();
     else
         open_line = true;
@@ -172,6 +196,10 @@ std::optional<std::string> add_line(Case& c, const std::string& body)
     target += *bytes;
     if (line_end)
         target += '\n';
+    if (cursor) {
+        c.cursors.push_back({line, c.input.size(), c.output.size()});
+        c.input_open_line = false;
+    }
     return std::nullopt;
 }
 
@@ -212,6 +240,11 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         block = nullptr;
         return true;
     };
+    // The lines of the block that a "block: name" line names, if one above has that name.
+    auto named_block = [&](const std::string& name) -> const std::vector<std::string>* {
+        auto named = blocks.find(name);
+        return named == blocks.end() || &named->second == block ? nullptr : &named->second;
+    };
     while (std::getline(in, line)) {
         ++number;
         if (line.empty() || line[0] == '#') {
@@ -224,8 +257,15 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         if (block) {
             if (line[0] != ' ')
                 return fail("a block ends with a blank line");
+            if (body.rfind("block: ", 0) == 0) {
+                const std::vector<std::string>* lines = named_block(body.substr(7));
+                if (!lines)
+                    return fail("no block named '" + body.substr(7) + "' above");
+                block->insert(block->end(), lines->begin(), lines->end());
+                continue;
+            }
             if (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0)
-                return fail("a block holds only '< input' and '> output' lines");
+                return fail("a block holds only '< input', '> output' and 'block: name' lines");
             block->push_back(body);
             continue;
         }
@@ -260,15 +300,15 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
             continue;
         }
         if (body.rfind("block: ", 0) == 0) {
-            auto named = blocks.find(body.substr(7));
-            if (named == blocks.end())
+            const std::vector<std::string>* lines = named_block(body.substr(7));
+            if (!lines)
                 return fail("no block named '" + body.substr(7) + "' above");
-            for (const std::string& block_line : named->second)
-                if (std::optional<std::string> why = add_line(c, block_line))
-                    return fail(*why + " (in block '" + named->first + "')");
+            for (const std::string& block_line : *lines)
+                if (std::optional<std::string> why = add_line(c, block_line, number))
+                    return fail(*why + " (in block '" + body.substr(7) + "')");
             continue;
         }
-        if (std::optional<std::string> why = add_line(c, body))
+        if (std::optional<std::string> why = add_line(c, body, number))
             return fail(*why);
     }
     if (!finish())
@@ -438,25 +478,48 @@ std::string describe_status(int status)
 struct Verdict {
     std::string why;     // empty when the case passed
     std::string output;  // what the program had written by then
+    // How much of the input had been typed, and how much of the expected
+    // output the program was held to, when the case failed.
+    std::size_t input_end;
+    std::size_t expected_end;
 };
 
 // Runs one case and says whether, and why, it failed.
 Verdict check(const std::string& program, const Case& c)
 {
     Run run(program, c.output.size() + output_slack);
-    auto verdict = [&](std::string why) { return Verdict{std::move(why), run.output()}; };
-    run.type(c.input);
+    auto verdict = [&](std::string why, const Cursor* cursor = nullptr) {
+        if (cursor)
+            return Verdict{std::move(why), run.output(), cursor->input_end, cursor->output_end};
+        return Verdict{std::move(why), run.output(), std::string::npos, std::string::npos};
+    };
+    auto ended = [&] { return !run.running(); };
+    // Waits for `size` bytes of output, then for the program to stay put;
+    // says whether it is still running.
+    auto settles = [&](std::size_t size) {
+        run.pump(ending_time, [&] { return run.output().size() >= size; });
+        run.pump(waiting_time, ended);
+        return run.running();
+    };
+
+    std::size_t typed = 0;
+    for (const Cursor& cursor : c.cursors) {
+        run.type(c.input.substr(typed, cursor.input_end - typed));
+        typed = cursor.input_end;
+        const std::string at = "line " + std::to_string(cursor.line) + ": ";
+        if (!settles(cursor.output_end))
+            return verdict(at + "expected the program to wait for input at the cursor, but it ended (" +
+                               describe_status(run.status()) + ")",
+                           &cursor);
+        if (run.output() != c.output.substr(0, cursor.output_end))
+            return verdict(at + "the output on the screen while the program waits at the cursor differs", &cursor);
+    }
+    run.type(c.input.substr(typed));
     if (c.after == After::ends_when_closed)
         run.close_input();
 
-    auto whole_output = [&] { return run.output().size() >= c.output.size(); };
-    auto ended = [&] { return !run.running(); };
-
     if (c.after == After::waits) {
-        // Wait for the whole expected output, then for the program to stay put.
-        run.pump(ending_time, whole_output);
-        run.pump(waiting_time, ended);
-        if (!run.running())
+        if (!settles(c.output.size()))
             return verdict("expected the program to wait for Enter after the input, but it ended (" +
                            describe_status(run.status()) + ")");
         if (run.output() != c.output)
@@ -512,15 +575,17 @@ int main(int argc, char** argv)
         Verdict verdict = check(program, c);
         if (verdict.why.empty())
             continue;
+        const std::string input = c.input.substr(0, verdict.input_end);
+        const std::string expected = c.output.substr(0, verdict.expected_end);
         ++failed;
         std::cout << c.file << ":" << c.line << ": FAILED: " << c.sentence << "\n"
                   << "  " << verdict.why << "\n"
                   << "  input:\n"
-                  << show(c.input, "    < ") << "  expected output:\n"
-                  << show(c.output, "    > ") << "  actual output:\n"
+                  << show(input, "    < ") << "  expected output:\n"
+                  << show(expected, "    > ") << "  actual output:\n"
                   << show(verdict.output, "    > ");
-        if (verdict.output != c.output)
-            std::cout << "  first difference at byte " << first_difference(c.output, verdict.output) << "\n";
+        if (verdict.output != expected)
+            std::cout << "  first difference at byte " << first_difference(expected, verdict.output) << "\n";
         std::cout << "\n";
     }
     std::cout << program << ": " << cases->size() - failed << " of " << cases->size() << " cases passed";
