@@ -422,6 +422,8 @@ public:
     void ShowException(Exception* E);
     // Shows the exception being handled; call it from inside a catch block.
     void HandleException(TObject* Sender);
+    // A modal box; without a screen to show it on, the caption and text go to
+    // the error output and the program ends with status 1, as a failed start.
     int MessageBox(const AnsiString& text, const AnsiString& caption, int flags = MB_OK);
 
     AnsiString Title;  // the program file's name, up to its first "."

@@ -77,11 +77,15 @@ TEST(DeskCalculatorProgram, ErrorBoxIsCaptionedWithTheProgramName)
     EXPECT_EQ(program.ExitStatus(), 0);
 }
 
-TEST(DeskCalculatorProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero)
+// A start that fails for want of a display says why and ends with status 1.
+TEST(DeskCalculatorProgram, WithoutADisplayItSaysSoAndEndsWithStatusOne)
 {
     EndWithoutDisplay end = RunWithoutDisplay(DESK_CALCULATOR);
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.status, 1);
     EXPECT_EQ(end.errors, "desk_calculator: Cannot open the X display :4999.\n");
+    end = RunWithoutDisplay(DESK_CALCULATOR, nullptr);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.errors, "desk_calculator: Cannot open the X display: DISPLAY is not set.\n");
 }
 
 }  // namespace

@@ -104,11 +104,15 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed)
     fs::remove_all(folder);
 }
 
-TEST(NoughtsCrossesProgram, WithoutADisplayItSaysSoAndEndsWithStatusZero)
+// A start that fails for want of a display says why and ends with status 1.
+TEST(NoughtsCrossesProgram, WithoutADisplayItSaysSoAndEndsWithStatusOne)
 {
     EndWithoutDisplay end = RunWithoutDisplay(NOUGHTS_CROSSES);
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.status, 1);
     EXPECT_EQ(end.errors, "noughts_crosses: Cannot open the X display :4999.\n");
+    end = RunWithoutDisplay(NOUGHTS_CROSSES, nullptr);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.errors, "noughts_crosses: Cannot open the X display: DISPLAY is not set.\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "vcl_dialogs.h"
 #include "vcl_internal.h"
@@ -90,9 +91,11 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
         try {
             OpenDisplay();
         } catch (Exception&) {
-            // No screen to show it on: say it on the error output instead.
+            // No screen to show it on: say it on the error output instead. A
+            // program without a screen has no window to run, so having said
+            // why, it ends there as a failed start.
             std::fprintf(stderr, "%s: %s\n", Cp1250ToUtf8(caption).c_str(), Cp1250ToUtf8(text).c_str());
-            return IDOK;
+            std::exit(1);
         }
     }
     TMessageBoxWindow box(text, caption, (flags & MB_ICONSTOP) != 0);

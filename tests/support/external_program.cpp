@@ -31,7 +31,7 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
 // The exit status of a process that has ended, or 128 + its signal.
 static int StatusOf(int waited) { return WIFEXITED(waited) ? WEXITSTATUS(waited) : 128 + WTERMSIG(waited); }
 
-EndWithoutDisplay RunWithoutDisplay(const std::string& path)
+EndWithoutDisplay RunWithoutDisplay(const std::string& path, const char* display)
 {
     std::string errors = (std::filesystem::temp_directory_path() / "no-display-XXXXXX").string();
     int fd = mkstemp(errors.data());
@@ -44,8 +44,9 @@ EndWithoutDisplay RunWithoutDisplay(const std::string& path)
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "DISPLAY=", 8) != 0)
             env.push_back(*e);
-    char display[] = "DISPLAY=:4999";
-    env.push_back(display);
+    std::string named = display ? std::string("DISPLAY=") + display : "";
+    if (display)
+        env.push_back(named.data());
     env.push_back(nullptr);
     std::string file = path;
     char* argv[] = {file.data(), nullptr};

@@ -17,13 +17,14 @@
 bool Eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds within = std::chrono::milliseconds(5000));
 
-// How a program ended that was started on a display that does not exist:
-// its exit status (as ExitStatus gives it) and what it wrote on its error output.
+// How a program ended that was started on a display that does not exist
+// (DISPLAY names it), or with DISPLAY not set when display is nullptr: its
+// exit status (as ExitStatus gives it) and what it wrote on its error output.
 struct EndWithoutDisplay {
     int status = -1;
     std::string errors;
 };
-EndWithoutDisplay RunWithoutDisplay(const std::string& path);
+EndWithoutDisplay RunWithoutDisplay(const std::string& path, const char* display = ":4999");
 
 class ExternalProgram {
 public:
