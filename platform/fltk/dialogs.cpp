@@ -1,11 +1,13 @@
 // The message boxes: the text, an optional stop sign and an OK button in a
-// modal window sized to the text, centred on the screen.
+// modal window sized to the text and to its caption in the title bar,
+// centred over the main window.
 #include <FL/Fl_Box.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "vcl_dialogs.h"
 #include "vcl_internal.h"
@@ -34,6 +36,18 @@ public:
 
 void CloseBox(Fl_Widget* button, void*) { button->window()->hide(); }
 
+// The width a box's title bar needs to show the whole caption: the text in a
+// bold face of the size desktops give their titles (a little larger than the
+// box's own text, and growing with the title bar's height), and beside it the
+// window manager's icon and buttons, each about as wide as the bar is high.
+int TitleBarWidth(const std::string& caption, int textSize)
+{
+    const FrameExtents frame = ExpectedFrame(textSize * 10, textSize * 5, {.fixedSize = true, .dialog = true});
+    const int barHeight = frame.top > 0 ? frame.top : 2 * textSize;
+    fl_font(FL_HELVETICA_BOLD, std::max(textSize * 6 / 5, barHeight * 3 / 5));
+    return static_cast<int>(fl_width(caption.c_str())) + 6 * barHeight;
+}
+
 }  // namespace
 
 TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& caption, bool stopIcon)
@@ -55,7 +69,8 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
     int margin = px(12), icon = stopIcon ? px(32) : 0, gap = stopIcon ? px(12) : 0;
     int buttonW = px(75), buttonH = px(23);
     int contentH = std::max(textH, icon);
-    int w = std::max({margin + icon + gap + textW + margin, buttonW + 2 * margin, px(120)});
+    int w = std::max({margin + icon + gap + textW + margin, buttonW + 2 * margin, px(120),
+                      TitleBarWidth(Cp1250ToUtf8(caption), size)});
     int h = margin + contentH + margin + buttonH + margin;
     size_range(w, h, w, h);
     Fl_Double_Window::size(w, h);

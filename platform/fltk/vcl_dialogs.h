@@ -11,7 +11,7 @@ class TMessageBoxWindow : public Fl_Double_Window {
 public:
     TMessageBoxWindow(const AnsiString& text, const AnsiString& caption, bool stopIcon);
 
-    // Shows the box modally, centred on the screen, and returns when it is closed.
+    // Shows the box modally, centred over the main window, and returns when it is closed.
     void Run();
 
     const AnsiString& Text() const { return text_; }

@@ -170,9 +170,31 @@ void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind)
     window->position(sx + (sw - outerW) / 2 + frame.left, sy + (sh - outerH) / 2 + frame.top);
 }
 
+// Moves the window, not yet shown, so that its frame is centred over the
+// owner's frame (as the window manager states it), but on the screen.
+void CentreFrameOver(Fl_Window* window, Fl_Window* owner, const WindowKind& kind)
+{
+    FrameExtents frame = ExpectedFrame(window->w(), window->h(), kind);
+    std::vector<long> around = Property(fl_xid(owner), AtomNamed("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+    if (around.size() != 4)
+        around.assign(4, 0);  // left, right, top, bottom
+    const int ownerX = owner->x() - static_cast<int>(around[0]), ownerY = owner->y() - static_cast<int>(around[2]);
+    const int ownerW = owner->w() + static_cast<int>(around[0] + around[1]);
+    const int ownerH = owner->h() + static_cast<int>(around[2] + around[3]);
+    int sx, sy, sw, sh;
+    Fl::screen_xywh(sx, sy, sw, sh, ownerX + ownerW / 2, ownerY + ownerH / 2);
+    int outerW = frame.left + window->w() + frame.right, outerH = frame.top + window->h() + frame.bottom;
+    int x = std::clamp(ownerX + (ownerW - outerW) / 2, sx, std::max(sx, sx + sw - outerW));
+    int y = std::clamp(ownerY + (ownerH - outerH) / 2, sy, std::max(sy, sy + sh - outerH));
+    window->position(x + frame.left, y + frame.top);
+}
+
 void ShowDialog(Fl_Window* box, const WindowKind& kind)
 {
-    CentreFrameOnScreen(box, kind);
+    if (kind.owner && kind.owner->shown())
+        CentreFrameOver(box, kind.owner, kind);
+    else
+        CentreFrameOnScreen(box, kind);
     // The toolkit creates and maps the window in one go; while the server
     // serves only this program, the type and owner are set before the window
     // manager can read them.

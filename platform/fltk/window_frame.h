@@ -29,7 +29,8 @@ void PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind);
 // Moves the window, not yet shown, so that its frame is centred on the screen.
 void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind);
 
-// Shows a box centred on the screen as a dialog of its owner (the kind's
-// owner, if any): the dialog window type and the owner as the window it is
-// transient for are on the window before the window manager first sees it.
+// Shows a box as a dialog of its owner (the kind's owner, if any), its frame
+// centred over the owner's, else on the screen, and kept on the screen: the
+// dialog window type and the owner as the window it is transient for are on
+// the window before the window manager first sees it.
 void ShowDialog(Fl_Window* box, const WindowKind& kind);

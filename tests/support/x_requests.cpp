@@ -187,3 +187,20 @@ std::vector<unsigned long> WindowColours(Display* display, Window window, int x,
     XDestroyImage(image);
     return colours;
 }
+
+Window OpenPopupMenu(Display* display)
+{
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    Window found = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
+            a.width > 20 && a.height > 20)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}

@@ -30,6 +30,9 @@ std::vector<int> RightmostTitleButton(Display* display, Window window);
 
 // What the window manager sends when the user closes the window.
 void SendCloseRequest(Display* display, Window window);
+// The pop-up menu that is open now: a mapped window that the window manager
+// does not frame; 0 if none.
+Window OpenPopupMenu(Display* display);
 
 // The colours (0xRRGGBB) of a rectangle of the window, row by row; empty
 // when the rectangle cannot be read.

@@ -69,9 +69,21 @@ void ClickCloseButton(ExternalProgram& program, Window window)
     program.ClickOnScreen(button[0] + button[2] / 2, button[1] + button[3] / 2);
 }
 
+// Whether the frame is centred over the other window's frame (to the pixel,
+// either way).
+void ExpectCentredOver(ExternalProgram& program, Window window, Window under)
+{
+    Framed framed = FrameAround(program, window), beneath = FrameAround(program, under);
+    ASSERT_EQ(framed.outer.size(), 4u);
+    ASSERT_EQ(beneath.outer.size(), 4u);
+    EXPECT_EQ(framed.outer, framed.stated);
+    EXPECT_NEAR(framed.outer[0] + framed.outer[2] / 2, beneath.outer[0] + beneath.outer[2] / 2, 1);
+    EXPECT_NEAR(framed.outer[1] + framed.outer[3] / 2, beneath.outer[1] + beneath.outer[3] / 2, 1);
+}
+
 // What a message box tells the desktop: a dialog, transient for and modal
 // over the main window, of one size only, which cannot be maximised; its
-// frame centred on the screen.
+// frame centred over the main window's.
 void ExpectDialogOf(ExternalProgram& program, Window box, Window main)
 {
     Display* display = program.Connection();
@@ -90,7 +102,7 @@ void ExpectDialogOf(ExternalProgram& program, Window box, Window main)
     EXPECT_TRUE(Has(allowed, "_NET_WM_ACTION_CLOSE")) << "the window manager has stated what it allows";
     for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
         EXPECT_FALSE(Has(allowed, action)) << action;
-    ExpectCentred(program, box);
+    ExpectCentredOver(program, box, main);
 }
 
 // A real click on a message box's OK button, centred at its foot.
@@ -233,25 +245,6 @@ struct Key {
 constexpr Key ON{117, 28}, Two{125, 156}, Three{205, 156}, Five{125, 124}, Plus{280, 188}, Equals{280, 224};
 constexpr int DisplayX = 16, DisplayY = 48, DisplayW = 273, DisplayH = 21;
 
-// The pop-up menu that is open now: a mapped window that the window manager
-// does not frame; 0 if none.
-Window OpenMenu(Display* display)
-{
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-    Window found = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
-            a.width > 20 && a.height > 20)
-            found = children[i];
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
 TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseButtonEndsIt)
 {
     ExternalProgram program(DESK_CALCULATOR);
@@ -284,7 +277,7 @@ TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseB
     press({ON, Two, Plus, Three});
     RunXdotool({"mousemove", "--window", std::to_string(window), "20", "240", "click", "3"});
     Window menu = 0;
-    ASSERT_TRUE(Eventually([&] { return (menu = OpenMenu(program.Connection())) != 0; }));
+    ASSERT_TRUE(Eventually([&] { return (menu = OpenPopupMenu(program.Connection())) != 0; }));
     std::vector<int> place = RootGeometry(program.Connection(), menu);
     program.ClickOnScreen(place[0] + place[2] / 2, place[1] + place[3] * 3 / 14);  // the middle of item 2 of 7
     EXPECT_EQ(program.SettledColours(window, DisplayX, DisplayY, DisplayW, DisplayH), five);

@@ -1,0 +1,239 @@
+// Every window of both programs under a window manager (openbox) shows its
+// whole caption in its title bar: the main windows and each message box, at
+// the density the display is run at. The title as the window manager drew it
+// is set against the same title drawn in a window wide enough for any
+// caption: the window manager writes each into a label window of its own, and
+// a caption it had to shorten covers fewer columns there.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "external_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The window manager's windows below this one that have none of their own
+// and lie above the client's top: the parts of its title bar.
+void TitleParts(Display* display, Window window, int clientTop, std::vector<Window>& found)
+{
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable)
+            continue;
+        Window r, p, *grandchildren = nullptr;
+        unsigned below = 0;
+        XQueryTree(display, children[i], &r, &p, &grandchildren, &below);
+        if (grandchildren)
+            XFree(grandchildren);
+        std::vector<int> place = RootGeometry(display, children[i]);
+        if (below == 0 && !place.empty() && place[1] + place[3] <= clientTop)
+            found.push_back(children[i]);
+        else
+            TitleParts(display, children[i], clientTop, found);
+    }
+    if (children)
+        XFree(children);
+}
+
+// The label of the window's title bar: the widest of its parts that can hold
+// a line of text, the others being the icon, the buttons and the frame's
+// thin edges; 0 when the window has no title bar.
+Window TitleLabel(Display* display, Window window)
+{
+    Window frame = FrameOf(display, window);
+    std::vector<int> client = RootGeometry(display, window);
+    if (frame == window || client.empty())
+        return 0;
+    std::vector<Window> parts;
+    TitleParts(display, frame, client[1], parts);
+    Window label = 0;
+    int widest = 0;
+    for (Window part : parts) {
+        std::vector<int> place = RootGeometry(display, part);
+        if (place.size() == 4 && place[3] >= 6 && place[2] > widest) {
+            widest = place[2];
+            label = part;
+        }
+    }
+    return label;
+}
+
+// The columns of the label that the caption's letters cover, from the first
+// to the last: in each row, what differs from the row's commonest colour.
+int CaptionWidth(Display* display, Window label)
+{
+    std::vector<int> place = RootGeometry(display, label);
+    if (place.size() != 4)
+        return -1;
+    const int w = place[2], h = place[3];
+    std::vector<unsigned long> shown = WindowColours(display, label, 0, 0, w, h);
+    if (shown.size() != static_cast<size_t>(w * h))
+        return -1;
+    int first = w, last = -1;
+    for (int y = 0; y < h; ++y) {
+        std::map<unsigned long, int> counts;
+        for (int x = 0; x < w; ++x)
+            ++counts[shown[static_cast<size_t>(y * w + x)]];
+        unsigned long ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                   return a.second < b.second;
+                               })->first;
+        for (int x = 0; x < w; ++x)
+            if (shown[static_cast<size_t>(y * w + x)] != ground) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+// The caption's width once the window manager has drawn the window's title
+// (two readings alike); -1 if it drew none.
+int ShownCaptionWidth(Display* display, Window window)
+{
+    int width = -1;
+    Eventually([&] {
+        Window label = TitleLabel(display, window);
+        if (!label)
+            return false;
+        int before = CaptionWidth(display, label);
+        usleep(50000);
+        width = CaptionWidth(display, label);
+        return width > 0 && width == before;
+    });
+    return width;
+}
+
+// The caption's width in a window of the test's own, wide enough for it.
+int WholeCaptionWidth(Display* display, const std::string& caption)
+{
+    Window root = DefaultRootWindow(display);
+    Window window = XCreateSimpleWindow(display, root, 0, 0, 1200, 60, 0, 0, 0xF0F0F0);
+    XStoreName(display, window, caption.c_str());
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(caption.data()), static_cast<int>(caption.size()));
+    XMapWindow(display, window);
+    XFlush(display);
+    int width = ShownCaptionWidth(display, window);
+    XDestroyWindow(display, window);
+    XFlush(display);
+    return width;
+}
+
+// The whole caption shows in the window's title bar.
+void ExpectWholeCaption(ExternalProgram& program, Window window, const std::string& caption)
+{
+    SCOPED_TRACE(caption);
+    const int shown = ShownCaptionWidth(program.Connection(), window);
+    ASSERT_GT(shown, 0) << "the window has a title";
+    const int whole = WholeCaptionWidth(program.Connection(), caption);
+    ASSERT_GT(whole, 0) << "the wide window has a title";
+    EXPECT_GE(shown, whole - 1) << "the title bar shows " << shown << " of the caption's " << whole << " columns";
+}
+
+// Design pixels of a window on this screen, by the window's width against
+// its designed one.
+struct Scale {
+    double factor;
+    int operator()(int design) const { return static_cast<int>(design * factor + 0.5); }
+};
+
+void ClickOk(ExternalProgram& program, Window box)
+{
+    program.Key(box, "Return");
+    ASSERT_TRUE(program.Gone(box));
+}
+
+TEST(CaptionsUnderWm, TheGamesWindowAndBoxesShowTheirWholeCaptions)
+{
+    const fs::path start = fs::current_path();
+    std::string pattern = testing::TempDir() + "noughts_crosses-captions-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    fs::copy(IMG_DIR, folder / "img");
+    fs::current_path(folder);
+    {
+        ExternalProgram program(NOUGHTS_CROSSES);
+        ASSERT_TRUE(program.Started());
+        Window window = program.FindWindow("Tic Tac Toe v1.0");
+        ASSERT_NE(window, 0u);
+        ExpectWholeCaption(program, window, "Tic Tac Toe v1.0");
+        const Scale scale{program.Geometry(window)[2] / 600.0};
+        auto cell = [&](int k) { program.Click(window, scale(72 + (k - 1) % 3 * 96), scale(72 + (k - 1) / 3 * 96)); };
+
+        // The error box, for a nought's picture that is missing.
+        fs::rename("img/o.bmp", "o.bmp");
+        cell(1);
+        Window box = program.FindWindow("noughts_crosses");
+        ASSERT_NE(box, 0u);
+        ExpectWholeCaption(program, box, "noughts_crosses");
+        ClickOk(program, box);
+        fs::rename("o.bmp", "img/o.bmp");
+
+        // The win announcement: nought 1, 2, 3 against cross 4, 5.
+        for (int k : {1, 4, 2, 5, 3})
+            cell(k);
+        box = program.FindWindow("Koniec gry");
+        ASSERT_NE(box, 0u);
+        ExpectWholeCaption(program, box, "Koniec gry");
+        ClickOk(program, box);
+        program.SendCloseRequest(window);
+        EXPECT_EQ(program.ExitStatus(), 0);
+    }
+    fs::current_path(start);
+    fs::remove_all(folder);
+}
+
+TEST(CaptionsUnderWm, TheCalculatorsWindowAndBoxesShowTheirWholeCaptions)
+{
+    ExternalProgram program(DESK_CALCULATOR);
+    ASSERT_TRUE(program.Started());
+    Window window = program.FindWindow("Kalkulator");
+    ASSERT_NE(window, 0u);
+    ExpectWholeCaption(program, window, "Kalkulator");
+    const Scale scale{program.Geometry(window)[2] / 324.0};
+    auto press = [&](int x, int y) { program.Click(window, scale(x), scale(y)); };
+    const int On[] = {117, 28}, Eight[] = {125, 92}, Divide[] = {280, 92}, Zero[] = {125, 188}, Equals[] = {280, 224};
+
+    // The error box: "=" before ON, the empty display no number.
+    press(Equals[0], Equals[1]);
+    Window box = program.FindWindow("desk_calculator");
+    ASSERT_NE(box, 0u);
+    ExpectWholeCaption(program, box, "desk_calculator");
+    ClickOk(program, box);
+
+    // The information box, of a shorter text: 8 : 0, then "Wynik" from the menu.
+    press(On[0], On[1]);
+    press(Eight[0], Eight[1]);
+    press(Divide[0], Divide[1]);
+    press(Zero[0], Zero[1]);
+    RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(scale(20)), std::to_string(scale(240)),
+                "click", "3"});
+    Window menu = 0;
+    ASSERT_TRUE(Eventually([&] { return (menu = OpenPopupMenu(program.Connection())) != 0; }));
+    std::vector<int> place = RootGeometry(program.Connection(), menu);
+    program.ClickOnScreen(place[0] + place[2] / 2, place[1] + place[3] * 3 / 14);  // the middle of item 2 of 7
+    box = program.FindWindow("desk_calculator");
+    ASSERT_NE(box, 0u);
+    ExpectWholeCaption(program, box, "desk_calculator");
+    ClickOk(program, box);
+    program.SendCloseRequest(window);
+    EXPECT_EQ(program.ExitStatus(), 0);
+}
+
+}  // namespace
