@@ -153,10 +153,25 @@ struct Scale {
     int operator()(int design) const { return static_cast<int>(design * factor + 0.5); }
 };
 
-void ClickOk(ExternalProgram& program, Window box)
+// The program's window, once open, shows its whole caption; 0 if it did not open.
+Window OpenWithWholeCaption(ExternalProgram& program, const std::string& caption)
 {
+    Window window = program.FindWindow(caption);
+    if (window)
+        ExpectWholeCaption(program, window, caption);
+    else
+        ADD_FAILURE() << "no window " << caption;
+    return window;
+}
+
+// The box that has opened shows its whole caption; Enter then closes it.
+void ExpectBoxWithWholeCaption(ExternalProgram& program, const std::string& caption)
+{
+    Window box = OpenWithWholeCaption(program, caption);
+    if (!box)
+        return;
     program.Key(box, "Return");
-    ASSERT_TRUE(program.Gone(box));
+    EXPECT_TRUE(program.Gone(box));
 }
 
 TEST(CaptionsUnderWm, TheGamesWindowAndBoxesShowTheirWholeCaptions)
@@ -170,28 +185,21 @@ TEST(CaptionsUnderWm, TheGamesWindowAndBoxesShowTheirWholeCaptions)
     {
         ExternalProgram program(NOUGHTS_CROSSES);
         ASSERT_TRUE(program.Started());
-        Window window = program.FindWindow("Tic Tac Toe v1.0");
+        Window window = OpenWithWholeCaption(program, "Tic Tac Toe v1.0");
         ASSERT_NE(window, 0u);
-        ExpectWholeCaption(program, window, "Tic Tac Toe v1.0");
         const Scale scale{program.Geometry(window)[2] / 600.0};
         auto cell = [&](int k) { program.Click(window, scale(72 + (k - 1) % 3 * 96), scale(72 + (k - 1) / 3 * 96)); };
 
         // The error box, for a nought's picture that is missing.
         fs::rename("img/o.bmp", "o.bmp");
         cell(1);
-        Window box = program.FindWindow("noughts_crosses");
-        ASSERT_NE(box, 0u);
-        ExpectWholeCaption(program, box, "noughts_crosses");
-        ClickOk(program, box);
+        ExpectBoxWithWholeCaption(program, "noughts_crosses");
         fs::rename("o.bmp", "img/o.bmp");
 
         // The win announcement: nought 1, 2, 3 against cross 4, 5.
         for (int k : {1, 4, 2, 5, 3})
             cell(k);
-        box = program.FindWindow("Koniec gry");
-        ASSERT_NE(box, 0u);
-        ExpectWholeCaption(program, box, "Koniec gry");
-        ClickOk(program, box);
+        ExpectBoxWithWholeCaption(program, "Koniec gry");
         program.SendCloseRequest(window);
         EXPECT_EQ(program.ExitStatus(), 0);
     }
@@ -203,35 +211,31 @@ TEST(CaptionsUnderWm, TheCalculatorsWindowAndBoxesShowTheirWholeCaptions)
 {
     ExternalProgram program(DESK_CALCULATOR);
     ASSERT_TRUE(program.Started());
-    Window window = program.FindWindow("Kalkulator");
+    Window window = OpenWithWholeCaption(program, "Kalkulator");
     ASSERT_NE(window, 0u);
-    ExpectWholeCaption(program, window, "Kalkulator");
     const Scale scale{program.Geometry(window)[2] / 324.0};
-    auto press = [&](int x, int y) { program.Click(window, scale(x), scale(y)); };
-    const int On[] = {117, 28}, Eight[] = {125, 92}, Divide[] = {280, 92}, Zero[] = {125, 188}, Equals[] = {280, 224};
+    struct Key {
+        int x, y;  // the key's centre in design pixels
+    };
+    auto press = [&](std::initializer_list<Key> keys) {
+        for (Key k : keys)
+            program.Click(window, scale(k.x), scale(k.y));
+    };
+    constexpr Key On{117, 28}, Eight{125, 92}, Divide{280, 92}, Zero{125, 188}, Equals{280, 224};
 
     // The error box: "=" before ON, the empty display no number.
-    press(Equals[0], Equals[1]);
-    Window box = program.FindWindow("desk_calculator");
-    ASSERT_NE(box, 0u);
-    ExpectWholeCaption(program, box, "desk_calculator");
-    ClickOk(program, box);
+    press({Equals});
+    ExpectBoxWithWholeCaption(program, "desk_calculator");
 
     // The information box, of a shorter text: 8 : 0, then "Wynik" from the menu.
-    press(On[0], On[1]);
-    press(Eight[0], Eight[1]);
-    press(Divide[0], Divide[1]);
-    press(Zero[0], Zero[1]);
+    press({On, Eight, Divide, Zero});
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(scale(20)), std::to_string(scale(240)),
                 "click", "3"});
     Window menu = 0;
     ASSERT_TRUE(Eventually([&] { return (menu = OpenPopupMenu(program.Connection())) != 0; }));
     std::vector<int> place = RootGeometry(program.Connection(), menu);
     program.ClickOnScreen(place[0] + place[2] / 2, place[1] + place[3] * 3 / 14);  // the middle of item 2 of 7
-    box = program.FindWindow("desk_calculator");
-    ASSERT_NE(box, 0u);
-    ExpectWholeCaption(program, box, "desk_calculator");
-    ClickOk(program, box);
+    ExpectBoxWithWholeCaption(program, "desk_calculator");
     program.SendCloseRequest(window);
     EXPECT_EQ(program.ExitStatus(), 0);
 }
