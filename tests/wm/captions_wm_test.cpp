@@ -89,9 +89,8 @@ int CaptionWidth(Display* display, Window label)
         std::map<unsigned long, int> counts;
         for (int x = 0; x < w; ++x)
             ++counts[shown[static_cast<size_t>(y * w + x)]];
-        unsigned long ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                                   return a.second < b.second;
-                               })->first;
+        unsigned long ground =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
         for (int x = 0; x < w; ++x)
             if (shown[static_cast<size_t>(y * w + x)] != ground) {
                 first = std::min(first, x);

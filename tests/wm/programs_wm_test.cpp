@@ -229,7 +229,8 @@ TEST_F(NoughtsCrossesUnderWm, ItsWindowCanBeMadeSmallerOrLargerThanDesigned)
         EXPECT_TRUE(Eventually([&] {
             std::vector<int> client = RootGeometry(program.Connection(), window);
             return client.size() == 4 && client[2] == size[0] && client[3] == size[1];
-        })) << size[0] << " by " << size[1];
+        })) << size[0]
+            << " by " << size[1];
         EXPECT_TRUE(Eventually([&] { return CellShows(program, window, 1, nic); }));
     }
     ClickCloseButton(program, window);
