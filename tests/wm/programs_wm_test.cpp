@@ -226,11 +226,11 @@ TEST_F(NoughtsCrossesUnderWm, ItsWindowCanBeMadeSmallerOrLargerThanDesigned)
     ASSERT_NE(window, 0u);
     for (std::vector<int> size : {std::vector<int>{340, 200}, std::vector<int>{700, 420}}) {
         RunXdotool({"windowsize", std::to_string(window), std::to_string(size[0]), std::to_string(size[1])});
-        EXPECT_TRUE(Eventually([&] {
+        auto sized = [&] {
             std::vector<int> client = RootGeometry(program.Connection(), window);
             return client.size() == 4 && client[2] == size[0] && client[3] == size[1];
-        })) << size[0]
-            << " by " << size[1];
+        };
+        EXPECT_TRUE(Eventually(sized)) << size[0] << " by " << size[1];
         EXPECT_TRUE(Eventually([&] { return CellShows(program, window, 1, nic); }));
     }
     ClickCloseButton(program, window);
