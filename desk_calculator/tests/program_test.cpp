@@ -57,7 +57,8 @@ TEST(DeskCalculatorProgram, OffBeforeOnDoesNothingAndClosingEndsIt)
     Window window = program.FindWindow("Kalkulator");
     ASSERT_NE(window, 0u);
     program.Click(window, OFF.x, OFF.y);
-    EXPECT_EQ(program.ExitStatus(300ms), std::nullopt) << "still running";
+    ASSERT_TRUE(program.Idle());  // a program that ended on the click has ended by now
+    EXPECT_EQ(program.ExitStatus(0ms), std::nullopt) << "still running";
     program.SendCloseRequest(window);
     EXPECT_EQ(program.ExitStatus(), 0);
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -84,7 +83,7 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed)
         program.Click(window, CellLeft(9) + 48, CellTop(9) + 48);  // the open box keeps the board still
         program.Key(box, "Return");
         ASSERT_TRUE(program.Gone(box));
-        std::this_thread::sleep_for(100ms);  // time for a click that got through to show
+        ASSERT_TRUE(program.Idle());  // a click that got through has shown by now
         EXPECT_TRUE(Eventually([&] { return board("oooxxnnnn"); }));
         EXPECT_TRUE(Eventually([&] { return program.Shows(window, 528, 64, xsmall, 0, 0, 30, 30); }));
 

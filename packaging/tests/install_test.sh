@@ -177,11 +177,27 @@ for program in $programs; do
 done
 
 # --- the windowed programs through the launcher, from a folder without img ---
+# Whether a picture of the game's window shows its pictures: cell 1 empty and
+# the turn indicator a small nought; if not, says what it shows. A script, so
+# that the display's shell below can wait for them too.
+img="$root/usr/share/teaching-programs/noughts_crosses/img"
+cat >"$root/game_shown" <<EOF
+#!/bin/sh
 # Colour of one pixel of a PNM stream, as "r g b".
-pixel() { pamcut -left "$1" -top "$2" -width 1 -height 1 | pamtopnm -plain | sed -n '4,$p' | tr -s ' \n' ' ' | sed 's/ *$//'; }
+pixel() { pamcut -left "\$1" -top "\$2" -width 1 -height 1 | pamtopnm -plain | sed -n '4,\$p' | tr -s ' \n' ' ' | sed 's/ *\$//'; }
+cell=\$(pixel 74 74 < "\$1")
+want_cell=\$(bmptopnm "$img/nic.bmp" 2>/dev/null | pixel 50 50)
+[ "\$cell" = "\$want_cell" ] || { echo "cell 1 shows \$cell, not the empty cell's \$want_cell"; exit 1; }
+turn=\$(pixel 543 69 < "\$1")
+want_turn=\$(bmptopnm "$img/osmall.bmp" 2>/dev/null | pixel 15 5)
+[ "\$turn" = "\$want_turn" ] || { echo "the turn indicator shows \$turn, not the small nought's \$want_turn"; exit 1; }
+EOF
+chmod +x "$root/game_shown"
 
 mkdir "$root/elsewhere"
 export ROOT="$root" LAUNCHER="$launcher"
+# The game draws its pictures in its own time: its window is read until they
+# show, for up to 20 s, far longer than that takes on a busy machine.
 # shellcheck disable=SC2016 # the script's variables are expanded by its own shell
 (cd "$root/elsewhere" && "$with_xvfb" -persist sh -eu -c '
   "$LAUNCHER" desk_calculator &
@@ -193,17 +209,14 @@ export ROOT="$root" LAUNCHER="$launcher"
   "$LAUNCHER" noughts_crosses &
   game=$!
   window=$(timeout 20 xdotool search --sync --name "^Tic Tac Toe v1.0$" | head -n 1)
-  sleep 0.5
-  xwd -silent -id "$window" | xwdtopnm 2>/dev/null > "$ROOT/screen.pnm"
+  for _ in $(seq 200); do
+    xwd -silent -id "$window" 2>/dev/null | xwdtopnm 2>/dev/null > "$ROOT/screen.pnm" || true
+    if "$ROOT/game_shown" "$ROOT/screen.pnm" >/dev/null 2>&1; then break; fi
+    sleep 0.1
+  done
   kill "$game"
   wait "$game" 2>/dev/null || true
 ') || fail "the windowed programs did not open their windows through the launcher"
 [ -s "$root/screen.pnm" ] || fail "no picture of the game's window"
-img="$root/usr/share/teaching-programs/noughts_crosses/img"
-cell=$(pixel 74 74 < "$root/screen.pnm")
-want_cell=$(bmptopnm "$img/nic.bmp" 2>/dev/null | pixel 50 50)
-[ "$cell" = "$want_cell" ] || fail "cell 1 shows $cell, not the empty cell's $want_cell"
-turn=$(pixel 543 69 < "$root/screen.pnm")
-want_turn=$(bmptopnm "$img/osmall.bmp" 2>/dev/null | pixel 15 5)
-[ "$turn" = "$want_turn" ] || fail "the turn indicator shows $turn, not the small nought's $want_turn"
+shown=$("$root/game_shown" "$root/screen.pnm") || fail "$shown"
 echo "install_test: the install tree, its entries and the launcher are as they should be"

@@ -32,9 +32,12 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // How long the command must stay silent to count as waiting for input, and
-// how long it may take to write or to end.
+// how long it may take to write or to end. A command that waits never ends,
+// so a slow machine cannot fail a wait; text typed before the command asks
+// for it waits in the terminal, unseen, as the terminal does not echo it. The
+// end is waited for as long as it takes, up to far longer than on a busy machine.
 constexpr milliseconds quiet_time{300};
-constexpr milliseconds ending_time{5000};
+constexpr milliseconds ending_time{20000};
 
 int master = -1;
 pid_t child = -1;
@@ -117,17 +120,25 @@ int main(int argc, char** argv)
         return 2;
     }
     const char* slave_name = ptsname(master);
+    // The terminal's mode is set before the command starts, so that text
+    // typed before the command runs is not echoed either.
+    int slave = open(slave_name, O_RDWR | O_NOCTTY);
+    termios mode{};
+    if (slave < 0 || tcgetattr(slave, &mode) != 0) {
+        perror("pty_dialogue: no pseudo-terminal");
+        return 2;
+    }
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(slave, TCSANOW, &mode);
     child = fork();
     if (child == 0) {
         setsid();
-        int slave = open(slave_name, O_RDWR);
-        if (slave < 0)
+        int terminal = open(slave_name, O_RDWR);  // the session's controlling terminal
+        if (terminal < 0)
             _exit(127);
-        termios mode{};
-        tcgetattr(slave, &mode);
-        mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
-        mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-        tcsetattr(slave, TCSANOW, &mode);
+        close(slave);
+        slave = terminal;
         dup2(slave, 0);
         dup2(slave, 1);
         dup2(slave, 2);
@@ -138,6 +149,7 @@ int main(int argc, char** argv)
         perror("pty_dialogue: cannot start the command");
         _exit(127);
     }
+    close(slave);
 
     for (const std::string& step : steps) {
         if (step[0] == '<') {

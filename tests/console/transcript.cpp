@@ -62,10 +62,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How long a program may take to write its output or to end, and how long a
-// program must stay quiet and alive to count as waiting. Generous enough for
-// the sanitizer build under a parallel ctest.
-constexpr milliseconds ending_time{5000};
+// How long a program may take to write its output or to end: a wait that
+// ends as soon as it does, so it is far longer than it takes on a busy
+// machine. And how long a program must stay alive to count as waiting: one
+// that waits never ends, so a slow machine cannot fail it here; it can only
+// give a program that wrongly ends late the time to pass.
+constexpr milliseconds ending_time{20000};
 constexpr milliseconds waiting_time{300};
 // A program that writes this much more than expected is stopped being read
 // (it is writing in a loop); the case fails on its output.

@@ -84,7 +84,7 @@ ExternalProgram::~ExternalProgram()
 
 Window ExternalProgram::FindWindow(const std::string& title)
 {
-    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;) {
         if (Window found = FindMappedWindow(display_, title))
             return found;
         std::this_thread::sleep_for(20ms);
@@ -94,7 +94,7 @@ Window ExternalProgram::FindWindow(const std::string& title)
 
 bool ExternalProgram::Gone(Window window)
 {
-    for (auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;) {
         XWindowAttributes a;
         XSync(display_, False);
         // The window may be destroyed already: that error only means it is gone.
@@ -122,13 +122,11 @@ std::vector<int> ExternalProgram::Geometry(Window window)
 void ExternalProgram::Click(Window window, int x, int y)
 {
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"});
-    std::this_thread::sleep_for(50ms);
 }
 
 void ExternalProgram::ClickOnScreen(int x, int y)
 {
     RunXdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
-    std::this_thread::sleep_for(50ms);
 }
 
 void ExternalProgram::Key(Window window, const std::string& key)
@@ -157,15 +155,52 @@ std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within)
     }
 }
 
+// Whether a process sleeps, and how often it has been switched off its
+// processor so far, as /proc tells it; nothing once it has been reaped.
+struct Activity {
+    bool asleep = false;  // or ended
+    long switches = 0;
+};
+
+static std::optional<Activity> ActivityOf(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::optional<Activity> activity;
+    for (std::string line; std::getline(status, line);) {
+        if (!activity)
+            activity.emplace();
+        if (line.rfind("State:", 0) == 0) {
+            std::size_t letter = line.find_first_not_of(" \t", 6);
+            activity->asleep = letter != std::string::npos && (line[letter] == 'S' || line[letter] == 'Z');
+        } else if (line.find("ctxt_switches:") != std::string::npos) {
+            activity->switches += std::atol(line.c_str() + line.find(':') + 1);
+        }
+    }
+    return activity;
+}
+
+// Every event sent to the program before a round trip through the server
+// has reached its connection by the round trip's end, and wakes it. A program
+// seen asleep on both sides of such round trips, and not run in between, had
+// nothing left to handle, and the server has carried out what it drew.
+bool ExternalProgram::Idle(std::chrono::milliseconds within)
+{
+    for (auto end = std::chrono::steady_clock::now() + within;;) {
+        XSync(display_, False);
+        std::optional<Activity> before = exited_ ? std::nullopt : ActivityOf(pid_);
+        XSync(display_, False);
+        XSync(display_, False);
+        std::optional<Activity> after = exited_ ? std::nullopt : ActivityOf(pid_);
+        if (!before || !after || (before->asleep && after->asleep && before->switches == after->switches))
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 std::vector<unsigned long> ExternalProgram::SettledColours(Window window, int x, int y, int w, int h)
 {
-    std::vector<unsigned long> before = Colours(window, x, y, w, h);
-    for (int tries = 0; tries < 40; ++tries) {
-        std::this_thread::sleep_for(50ms);
-        std::vector<unsigned long> now = Colours(window, x, y, w, h);
-        if (now == before)
-            return now;
-        before = now;
-    }
-    return before;
+    Idle();
+    return Colours(window, x, y, w, h);
 }

@@ -12,10 +12,13 @@
 
 #include "x_requests.h"
 
+// How long a wait for what must come may last: far longer than it takes on a
+// machine that is busy with other work, since a wait ends as soon as it comes.
+inline constexpr std::chrono::milliseconds Patience{20000};
+
 // Whether the condition comes to hold within the time, tried every 20 ms:
 // a program draws in its own time after a click or when first shown.
-bool Eventually(const std::function<bool()>& condition,
-                std::chrono::milliseconds within = std::chrono::milliseconds(5000));
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds within = Patience);
 
 // How a program ended that was started on a display that does not exist
 // (DISPLAY names it), or with DISPLAY not set when display is nullptr: its
@@ -45,7 +48,7 @@ public:
     // The window's place on the screen and its size: x, y, width, height.
     std::vector<int> Geometry(Window window);
 
-    // A real click at a point of the window, given a moment to be drawn.
+    // A real click at a point of the window.
     void Click(Window window, int x, int y);
     // A real click at a point of the screen, such as a window manager's button.
     void ClickOnScreen(int x, int y);
@@ -54,15 +57,19 @@ public:
     // What the window manager sends when the user closes the window.
     void SendCloseRequest(Window window);
 
+    // Waits until the program has handled every event sent to it so far and
+    // waits for more (or has ended), the X server having carried out what it
+    // drew for them; false if it did not within the time.
+    bool Idle(std::chrono::milliseconds within = Patience);
+
     // The colours (0xRRGGBB) of a rectangle of the window, row by row.
     std::vector<unsigned long> Colours(Window window, int x, int y, int w, int h);
-    // The same, once two readings 50 ms apart agree: what the program has
-    // finished drawing there.
+    // The same once the program is idle: what it has finished drawing there.
     std::vector<unsigned long> SettledColours(Window window, int x, int y, int w, int h);
 
     // The exit status once the program has ended within the time (128 + the
     // signal for a program killed by one); nothing while it still runs.
-    std::optional<int> ExitStatus(std::chrono::milliseconds within = std::chrono::milliseconds(5000));
+    std::optional<int> ExitStatus(std::chrono::milliseconds within = Patience);
 
 private:
     Display* display_;

@@ -10,8 +10,9 @@
 
 class TMessageBoxWindow;
 
-// Runs the event loop until done() holds; false when it did not within seconds.
-bool PumpUntil(const std::function<bool()>& done, double seconds = 5);
+// Runs the event loop until done() holds; false when it did not within
+// seconds, by default far longer than it takes on a busy machine.
+bool PumpUntil(const std::function<bool()>& done, double seconds = 20);
 // Lets every event already sent reach its window and be handled.
 void Settle();
 // Waits until the window is on the screen.

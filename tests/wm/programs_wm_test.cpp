@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -200,7 +199,7 @@ TEST_F(NoughtsCrossesUnderWm, PlaysAndItsBoxIsAModalDialogThatHoldsTheBoardUntil
     program.Click(window, CellX(9), CellY(9));
     ClickOk(program, box);
     ASSERT_TRUE(program.Gone(box));
-    std::this_thread::sleep_for(100ms);  // time for a click that got through to show
+    ASSERT_TRUE(program.Idle());  // a click that got through has shown by now
     EXPECT_TRUE(CellShows(program, window, 9, nic));
 
     // Now it does: cross's move on cell 9 is announced too.
@@ -261,6 +260,7 @@ TEST(DeskCalculatorUnderWm, CentredItsKeysAndMenuWorkItsBoxIsADialogAndItsCloseB
     ExpectDialogOf(program, box, window);
     ClickCloseButton(program, box);  // the box's own close button closes the box alone
     ASSERT_TRUE(program.Gone(box));
+    ASSERT_TRUE(program.Idle());  // a program that ended on the close has ended by now
     EXPECT_EQ(program.ExitStatus(0ms), std::nullopt) << "still running";
 
     // The keys: 2 + 3 = shows what typing 5 shows.

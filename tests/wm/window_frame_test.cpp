@@ -106,6 +106,46 @@ private:
     std::atomic<bool> stop_{false};
 };
 
+// What a client asks of the window manager, seen from a connection of its
+// own: the windows it makes on the root and the frame requests it sends
+// there. A client that asks nothing cannot be waiting for an answer.
+class RootWatch {
+public:
+    struct Asked {
+        int windows = 0, frameRequests = 0;
+    };
+
+    RootWatch() : display_(XOpenDisplay(nullptr))
+    {
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+    }
+    ~RootWatch() { XCloseDisplay(display_); }
+
+    // What the program's connection has asked since the watch began. Once
+    // the server has carried out all of the program's requests, the events
+    // they made for the watch are queued ahead of the watch's own round trip.
+    Asked Seen()
+    {
+        XSync(fl_display, False);
+        XSync(display_, False);
+        Atom request = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+        while (XPending(display_)) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type == CreateNotify)
+                ++asked_.windows;
+            else if (e.type == ClientMessage && e.xclient.message_type == request)
+                ++asked_.frameRequests;
+        }
+        return asked_;
+    }
+
+private:
+    Display* display_;
+    Asked asked_;
+};
+
 std::vector<int> Sides(const FrameExtents& f) { return {f.left, f.right, f.top, f.bottom}; }
 
 // How long asking for the frame took, and what came of it.
@@ -151,26 +191,37 @@ TEST(WindowFrame, WithoutAWindowManagerThatAnswersTheClientCornerIsAtTheDesigned
         const char* what;
         bool manager;
         StandInWindowManager::Kind kind;
-        std::chrono::milliseconds atLeast, atMost;
+        bool asked;  // whether the window manager is asked, and so waited for
     };
-    // A silent one is waited for a short, bounded time; the others not at all.
+    // A silent one is waited for a short, bounded time; the others not at
+    // all: nothing is asked of them, so no answer is waited for.
     const Case cases[] = {
-        {"no window manager", false, StandInWindowManager::Answers, 0ms, 100ms},
-        {"one that has gone", true, StandInWindowManager::Gone, 0ms, 100ms},
-        {"one that does not answer frame requests", true, StandInWindowManager::NoFrameRequests, 0ms, 100ms},
-        {"one that says it answers and is silent", true, StandInWindowManager::Silent, 400ms, 1500ms},
+        {"no window manager", false, StandInWindowManager::Answers, false},
+        {"one that has gone", true, StandInWindowManager::Gone, false},
+        {"one that does not answer frame requests", true, StandInWindowManager::NoFrameRequests, false},
+        {"one that says it answers and is silent", true, StandInWindowManager::Silent, true},
     };
+    fl_open_display();  // its own windows made before the watch begins
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::optional<StandInWindowManager> manager;
         if (c.manager)
             manager.emplace(c.kind, FrameExtents{3, 4, 25, 6});
         Fl_Window window(200, 100);
+        RootWatch watch;
         std::chrono::milliseconds took = Timed([&] { PlaceFrameAt(&window, 100, 50, {}); });
         EXPECT_EQ(window.x(), 100);
         EXPECT_EQ(window.y(), 50);
-        EXPECT_GE(took, c.atLeast);
-        EXPECT_LE(took, c.atMost);
+        RootWatch::Asked asked = watch.Seen();
+        EXPECT_EQ(asked.windows, c.asked ? 1 : 0) << "windows made to ask about the frame";
+        EXPECT_EQ(asked.frameRequests, c.asked ? 1 : 0);
+        if (c.asked) {
+            // The wait ends at its limit of half a second; the upper bound is
+            // far above it, so that only a wait without a limit reaches it,
+            // not a busy machine.
+            EXPECT_GE(took, 400ms);
+            EXPECT_LE(took, 5000ms);
+        }
     }
 }
 
