@@ -1,16 +1,21 @@
 # guess_number: guess the secret number from 1 to 100.
 # The secret comes from the first value of the C library's unseeded rand(),
 # the same in every run: 1804289383, which gives 1804289383 % 100 + 1 = 84.
+# On Windows the C library's first value is 41, which gives 42.
+value secret: 84; on Windows 42
+value above: 85; on Windows 43
+value below: 83; on Windows 41
+value smaller: 50; on Windows 21
 
 A right first guess is counted as one try, and the program waits for Enter.
-  < 84$
+  < {secret}$
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 1 razem
   then: waits for 1 Enter
 
 One above the secret is too large, one below too small; the closing message follows the last prompt directly.
-  < 85$
-  < 83$
-  < 84$
+  < {above}$
+  < {below}$
+  < {secret}$
   > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
@@ -20,7 +25,7 @@ Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too l
   < 0$
   < -5$
   < 101$
-  < 84$
+  < {secret}$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
@@ -28,21 +33,21 @@ Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too l
   then: waits for 1 Enter
 
 Several numbers on one line are successive guesses, each with its own prompt.
-  < 10 90 84$
+  < 10 90 {secret}$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
   then: waits for 1 Enter
 
 A right guess at the very end of input, with no line end, still wins.
-  < 50$
-  < 84
+  < {smaller}$
+  < {secret}
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 2 razem
   then: input closed, ends
 
 Letters in place of a guess end the game at once, with no win announced.
-  < 50$
+  < {smaller}$
   < abc$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Nie podano liczby, koniec gry
