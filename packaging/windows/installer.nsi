@@ -16,7 +16,8 @@ ManifestSupportedOS all
 
 !define PRODUCT "Programy do nauki programowania"
 !define FOLDER "teaching-programs"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\teaching-programs"
+!define UNINSTALL_LIST "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_LIST}\teaching-programs"
 !define SOURCES_LINK "Kod źródłowy programów"
 
 Name "${PRODUCT}"
@@ -84,6 +85,26 @@ Function .onInit
 FunctionEnd
 
 Section
+  ; What the uninstaller removes beyond its own files: the folders on the way
+  ; to $INSTDIR that do not exist yet ($R1, the first of them), and the list
+  ; of installed programs if this is its first entry ($R2).
+  StrCpy $R0 $INSTDIR
+  StrCpy $R1 ""
+  ${Do}
+    ${If} ${FileExists} "$R0\*.*"
+    ${OrIf} $R0 == ""
+      ${ExitDo}
+    ${EndIf}
+    StrCpy $R1 $R0
+    ${GetParent} $R0 $R0
+  ${Loop}
+  StrCpy $R2 0
+  ClearErrors
+  EnumRegKey $0 SHCTX "${UNINSTALL_LIST}" 0
+  ${If} ${Errors}
+    StrCpy $R2 1
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   !include "${FILES}"
   File "/oname=$INSTDIR\teaching-programs.exe" "${LAUNCHER}"
@@ -100,6 +121,8 @@ Section
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\hello.exe"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "CreatedFolder" "$R1"
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "CreatedList" $R2
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -131,6 +154,21 @@ Section "Uninstall"
   !include "${UNFILES}"
   Delete "$INSTDIR\teaching-programs.exe"
   Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
+  ReadRegStr $R1 SHCTX "${UNINSTALL_KEY}" "CreatedFolder"
+  ReadRegDWORD $R2 SHCTX "${UNINSTALL_KEY}" "CreatedList"
+  ${If} $R1 != ""
+    StrCpy $R0 $INSTDIR
+    ${Do}
+      RMDir $R0
+      ${If} $R0 == $R1
+      ${OrIf} $R0 == ""
+        ${ExitDo}
+      ${EndIf}
+      ${GetParent} $R0 $R0
+    ${Loop}
+  ${EndIf}
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ${If} $R2 == 1
+    DeleteRegKey /ifempty SHCTX "${UNINSTALL_LIST}"
+  ${EndIf}
 SectionEnd
