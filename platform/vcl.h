@@ -1,6 +1,6 @@
 // The windowing part of the layer: the application object, forms built from a
 // form description, the controls, the pictures, the pop-up menu and the message
-// boxes, on FLTK. Every size in a form description, a picture's pixels too, is
+// boxes, the same on every back end (FLTK, Win32). Every size in a form description, a picture's pixels too, is
 // in design pixels, scaled to the screen's density. Every text handed in or
 // read back is 8-bit Windows-1250 text (AnsiString).
 #pragma once
@@ -15,10 +15,17 @@
 
 #include "sysutils.h"
 
-class Fl_RGB_Image;
-class Fl_Widget;
-class Fl_Window;
-struct Fl_Menu_Item;
+// The back end's own objects behind the public ones: Toolkit names their types
+// (Widget, Window, MenuItem) and is completed by the back end's own header, so
+// that only code that includes that header (the layer itself, the window
+// tests) reaches them; here it stays incomplete.
+namespace vcl_native {
+struct Toolkit;
+}
+namespace vcl_internal {
+class FormWindow;
+struct EditText;
+}  // namespace vcl_internal
 
 // A property that reads and writes through its owner's getter and setter, so
 // that `edit->Text = "5";` and `AnsiString s = edit->Text;` read as they do.
@@ -75,6 +82,13 @@ struct TFontDesc {
     const char* Name = nullptr;
     int Height = 0;
 };
+
+// The design a form description is written at (and taken to be at where it
+// leaves these out): the density in pixels per inch, the window's font, and
+// that font's text height in pixels at that density.
+constexpr int DesignPixelsPerInch = 96;
+constexpr TFontDesc DesignFont = {"MS Sans Serif", -11};
+constexpr int DesignTextHeight = 13;
 
 class TEdit;
 class TButton;
@@ -165,7 +179,8 @@ struct TControlSpec {
 // A control on a form; its widget belongs to the form's window.
 class TControl : public TComponent {
 public:
-    TControl(TForm* form, const TControlSpec& spec, Fl_Widget* widget);
+    // The widget is the back end's, made for this control.
+    TControl(TForm* form, const TControlSpec& spec, void* widget);
 
     bool GetEnabled() const;
     void SetEnabled(const bool& enabled);
@@ -177,10 +192,15 @@ public:
 
     // Raises OnClick; an error from the handler is shown in the error box.
     void Click();
-    Fl_Widget* Widget() const { return widget_; }
+    // The back end's widget for the control.
+    template <class K = vcl_native::Toolkit>
+    typename K::Widget* Widget() const
+    {
+        return static_cast<typename K::Widget*>(widget_);
+    }
 
 private:
-    Fl_Widget* widget_;
+    void* widget_;
 };
 
 // A one-line text box.
@@ -195,7 +215,8 @@ public:
     void Clear() { SetText(""); }
 
 private:
-    static void Changed(Fl_Widget* widget, void* edit);
+    // The back end records here what the user types.
+    friend struct vcl_internal::EditText;
     AnsiString text_;  // the text as set, so it reads back byte for byte
 };
 
@@ -213,7 +234,7 @@ public:
 // it is shown scaled by its form's density factor, as the geometry is.
 class TPicture {
 public:
-    TPicture(Fl_Widget* shownIn, const TForm* form);
+    TPicture(TControl* shownIn, const TForm* form);
     ~TPicture();
     TPicture(const TPicture&) = delete;
     TPicture& operator=(const TPicture&) = delete;
@@ -224,16 +245,17 @@ public:
     // The file's own size, in design pixels.
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // The picture as the toolkit draws it, at the screen's density, or
-    // nullptr while it is empty.
-    Fl_RGB_Image* Image() const { return image_.get(); }
+
+    // The picture as the back end draws it, at the screen's density; nullptr
+    // while it is empty.
+    struct Drawn;
+    const Drawn* Image() const { return drawn_.get(); }
 
 private:
-    Fl_Widget* shownIn_;
+    TControl* shownIn_;
     const TForm* form_;
     int width_ = 0, height_ = 0;
-    std::unique_ptr<Fl_RGB_Image> image_;
-    std::vector<unsigned char> pixels_;
+    std::unique_ptr<Drawn> drawn_;
 };
 
 // Shows a picture at its own size (in design pixels) from the top-left corner,
@@ -260,22 +282,34 @@ public:
 class TPopupMenu : public TComponent {
 public:
     explicit TPopupMenu(TComponent* owner);
+    ~TPopupMenu() override;
 
     std::vector<TMenuItem*> Items;
 
-    // The menu as the toolkit shows it: one line per item, separators as
+    // The menu as the back end shows it: one line per item, separators as
     // dividers under the line before; valid until the next call.
-    const Fl_Menu_Item* MenuItems();
+    template <class K = vcl_native::Toolkit>
+    const typename K::MenuItem* MenuItems()
+    {
+        return static_cast<const typename K::MenuItem*>(BuildMenu());
+    }
     // Opens the menu at a point of the current window and runs the chosen item.
     void Popup(int x, int y);
 
 private:
-    std::vector<Fl_Menu_Item> menu_;
-    std::vector<std::string> labels_;
+    const void* BuildMenu();
+    struct Shown;  // the back end's menu
+    std::unique_ptr<Shown> shown_;
 };
 
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TPosition { poDesigned, poScreenCenter };
+
+// The frame a desktop draws around a window at the design density, which a
+// designed outer size includes: both sides together, and the title bar with
+// the top and bottom edges. The outer size less these is the client size.
+constexpr int DesignFrameWidth = 16;
+constexpr int DesignFrameHeight = 39;
 
 // The window settings of a form description, in the units of the design density.
 struct TFormSettings {
@@ -285,18 +319,15 @@ struct TFormSettings {
     int ClientWidth = 0, ClientHeight = 0;  // the client size, which wins
     TFormBorderStyle BorderStyle = bsSizeable;
     TPosition Position = poDesigned;
-    TFontDesc Font = {"MS Sans Serif", -11};
-    int PixelsPerInch = 96;  // the density it was designed at
-    int TextHeight = 13;     // the font's text height there
+    TFontDesc Font = DesignFont;
+    int PixelsPerInch = DesignPixelsPerInch;  // the density it was designed at
+    int TextHeight = DesignTextHeight;        // the font's text height there
     // The window's icon as XPM text, 32 by 32; the first form's is the
     // program's icon, which its message boxes show too.
     const char* const* Icon = nullptr;
 };
 
 struct TFormDescription;
-namespace vcl_internal {
-class FormWindow;
-}
 
 // A window built from a form description.
 class TForm : public TComponent {
@@ -311,7 +342,12 @@ public:
     TPopupMenu* PopupMenu = nullptr;
     TNotifyEvent OnCreate;
 
-    Fl_Window* Window() const;
+    // The back end's window for the form.
+    template <class K = vcl_native::Toolkit>
+    typename K::Window* Window() const
+    {
+        return static_cast<typename K::Window*>(NativeWindow());
+    }
     // Design pixels to screen pixels (the density scaling).
     int Scale(int designPixels) const;
     int FontSize(const TFontDesc& font) const;
@@ -320,8 +356,14 @@ private:
     friend class TApplication;
     // Builds the window, its controls and its menu from a description.
     void Load(const TFormDescription& description);
+    // What the back end does: the window, before the controls are made in
+    // it, and the controls' tab order once they all are.
     void MakeWindow(const TFormSettings& settings);
     void SetTabOrder();
+    void* NativeWindow() const;
+    // The density rule, from the settings and a measure of a face's text
+    // height at a size in pixels: sets the font and geometry factors.
+    void ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels));
     vcl_internal::FormWindow* window_ = nullptr;
     TFormSettings settings_;
     int scaleNum_ = 1, scaleDen_ = 1;
@@ -393,8 +435,8 @@ private:
 
 extern TApplication* Application;
 
-// The screen's density in pixels per inch, read from the X server when the
-// first window is made (the Xft.dpi resource, else the screen's size).
+// The screen's density in pixels per inch, read when the first window is made
+// (on X the Xft.dpi resource, else the screen's size; on Windows the system's).
 int ScreenPixelsPerInch();
 
 // An information box: the text, OK, the application's title as its caption.

@@ -1,30 +1,40 @@
 // The scaling a form description states for a screen of another density:
-// the font (11 pixels at 96 per inch) by the density, then every position and
-// size by the font's new text height over the design's 13. Window tests take
-// their expected geometry from this, not from the layer.
+// the design's font by the density, then every position and size by the
+// font's new text height over the design's. Window tests take their expected
+// geometry from this, not from the layer's own arithmetic.
 #pragma once
 
 #include <FL/Enumerations.H>
 #include <FL/fl_draw.H>
 
+#include "vcl.h"
+
 // The display must be open (the first form made) before one is made.
 struct DesignDensity {
-    int pixelsPerInch = 96;
-    int fontSize = 11;    // the window's font, in pixels
-    int textHeight = 13;  // that font's text height
+    static constexpr int designFontSize = -DesignFont.Height;
+
+    int pixelsPerInch = DesignPixelsPerInch;
+    int fontSize = designFontSize;      // the window's font, in pixels
+    int textHeight = DesignTextHeight;  // that font's text height
 
     DesignDensity() = default;  // the design density itself, measuring nothing
     explicit DesignDensity(int ppi) : pixelsPerInch(ppi)
     {
-        fontSize = Font(11);
-        fl_font(FL_HELVETICA, 11);
+        fontSize = Font(designFontSize);
+        fl_font(FL_HELVETICA, designFontSize);
         const int designHeight = fl_height();
         fl_font(FL_HELVETICA, fontSize);
-        textHeight = (13 * fl_height() + designHeight / 2) / designHeight;
+        textHeight = (DesignTextHeight * fl_height() + designHeight / 2) / designHeight;
     }
 
     // Design pixels on this screen, to the nearest.
-    int operator()(int designPixels) const { return (designPixels * textHeight + 6) / 13; }
+    int operator()(int designPixels) const
+    {
+        return (designPixels * textHeight + DesignTextHeight / 2) / DesignTextHeight;
+    }
     // A font of this many pixels at design, to the nearest.
-    int Font(int designSize) const { return (designSize * pixelsPerInch + 48) / 96; }
+    int Font(int designSize) const
+    {
+        return (designSize * pixelsPerInch + DesignPixelsPerInch / 2) / DesignPixelsPerInch;
+    }
 };

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl.h"
+#include "vcl_fltk.h"
 
-class Fl_Widget;
-class Fl_Window;
 class TMessageBoxWindow;
 
 // Runs the event loop until done() holds; false when it did not within seconds.

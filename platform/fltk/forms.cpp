@@ -1,6 +1,5 @@
-// Forms: the window built from a form description, scaled to the screen's
-// density, its controls and menu bound to the form's fields and methods, its
-// tab order, its place on the screen, and closing it.
+// Forms on FLTK: the window of a form description at the screen's density,
+// its tab order, its place on the screen, and closing it.
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -71,19 +70,6 @@ void FormWindow::CloseRequested(Fl_Widget*, void* form)
 
 }  // namespace vcl_internal
 
-void WrongFormClass() { throw Exception("The form description names a member of another form class"); }
-
-TNotifyEvent THandler::BoundTo(TForm* form) const
-{
-    if (!method_)
-        return {};
-    if (!isFormOf_(form))
-        WrongFormClass();
-    return [form, method = method_](TObject* sender) { (form->*method)(sender); };
-}
-
-TForm::TForm(TComponent* AOwner) : TComponent(AOwner) {}
-
 TForm::~TForm()
 {
     if (Application && Application->MainForm == this)
@@ -92,72 +78,22 @@ TForm::~TForm()
     window_ = nullptr;
 }
 
-Fl_Window* TForm::Window() const { return window_; }
-
-int TForm::Scale(int designPixels) const { return MulDiv(designPixels, scaleNum_, scaleDen_); }
-
-int TForm::FontSize(const TFontDesc& font) const
-{
-    int height = font.Height ? font.Height : settings_.Font.Height;
-    return MulDiv(std::abs(height), fontNum_, fontDen_);
-}
-
-void TForm::Load(const TFormDescription& d)
-{
-    MakeWindow(d.Window);
-    for (const TControlSpec& spec : d.Controls)
-        std::visit(
-            [&](auto field) {
-                using Control = std::remove_pointer_t<typename decltype(field)::Value>;
-                field.Store(this, new Control(this, spec));
-            },
-            spec.Field);
-    if (d.PopupMenu.Field) {
-        auto* menu = new TPopupMenu(this);
-        menu->Name = d.PopupMenu.Name;
-        d.PopupMenu.Field.Store(this, menu);
-        for (const TMenuSpec& m : d.PopupMenu.Items) {
-            auto* item = new TMenuItem(menu, m.Caption);
-            item->Name = m.Name;
-            item->OnClick = m.OnClick.BoundTo(this);
-            menu->Items.push_back(item);
-            m.Field.Store(this, item);
-        }
-        PopupMenu = menu;
-    }
-    OnCreate = d.OnCreate.BoundTo(this);
-    window_->end();
-    SetTabOrder();
-}
+void* TForm::NativeWindow() const { return static_cast<Fl_Window*>(window_); }
 
 void TForm::MakeWindow(const TFormSettings& settings)
 {
-    settings_ = settings;
-    if (settings_.TextHeight <= 0)
-        settings_.TextHeight = 13;
-    if (settings_.Font.Height == 0)
-        settings_.Font.Height = -11;
-    int design = settings.PixelsPerInch > 0 ? settings.PixelsPerInch : 96;
-    int screen = ScreenPixelsPerInch();
-    if (screen != design) {
-        // Fonts follow the density; geometry follows the font's text height.
-        fontNum_ = screen;
-        fontDen_ = design;
-        Fl_Font face = FontFace(settings.Font.Name);
-        fl_font(face, std::abs(settings_.Font.Height));
-        int designHeight = std::max(1, fl_height());
-        fl_font(face, FontSize({}));
-        scaleNum_ = MulDiv(settings_.TextHeight, fl_height(), designHeight);
-        scaleDen_ = settings_.TextHeight;
-    }
+    ApplyDensity(settings, [](const char* face, int pixels) {
+        fl_font(FontFace(face), pixels);
+        return fl_height();
+    });
     // Boxes and menus take the main window's font.
     if (!Application->MainForm)
         FL_NORMAL_SIZE = FontSize({});
     int w = settings.ClientWidth, h = settings.ClientHeight;
     if (w <= 0 || h <= 0) {
-        // An outer size: take off the frame a desktop draws at 96 pixels per inch.
-        w = std::max(1, settings.Width - 16);
-        h = std::max(1, settings.Height - 39);
+        // An outer size: take off the frame a desktop draws at the design density.
+        w = std::max(1, settings.Width - DesignFrameWidth);
+        h = std::max(1, settings.Height - DesignFrameHeight);
     }
     Fl_Group* current = Fl_Group::current();
     Fl_Group::current(nullptr);
@@ -177,6 +113,7 @@ void TForm::MakeWindow(const TFormSettings& settings)
 // that order, the others keep theirs (which is also the stacking order).
 void TForm::SetTabOrder()
 {
+    window_->end();
     std::vector<Fl_Widget*> order(window_->array(), window_->array() + window_->children());
     std::vector<size_t> slots;
     std::vector<Fl_Widget*> tabbed;

@@ -31,7 +31,12 @@ int PushButton::handle(int event)
 
 namespace {
 
-Fl_Font SpecFace(const TControlSpec& spec) { return FontFace(spec.Font.Name ? spec.Font.Name : "MS Sans Serif"); }
+Fl_Font SpecFace(const TControlSpec& spec) { return FontFace(spec.Font.Name ? spec.Font.Name : DesignFont.Name); }
+
+void Changed(Fl_Widget* widget, void* edit)
+{
+    EditText::Typed(*static_cast<TEdit*>(edit), Utf8ToCp1250(static_cast<Fl_Input*>(widget)->value()));
+}
 
 Fl_Input* MakeInput(TForm* form, const TControlSpec& spec)
 {
@@ -43,13 +48,14 @@ Fl_Input* MakeInput(TForm* form, const TControlSpec& spec)
 
 }  // namespace
 
-TControl::TControl(TForm* form, const TControlSpec& spec, Fl_Widget* widget)
+TControl::TControl(TForm* form, const TControlSpec& spec, void* native)
     : TComponent(form),
       Cursor(spec.Cursor),
       TabOrder(spec.TabOrder),
       OnClick(spec.OnClick.BoundTo(form)),
-      widget_(widget)
+      widget_(native)
 {
+    Fl_Widget* widget = Widget();
     Name = spec.Name;
     widget->user_data(this);
     widget->labeltype(PlainLabel);
@@ -61,21 +67,20 @@ TControl::TControl(TForm* form, const TControlSpec& spec, Fl_Widget* widget)
         widget->deactivate();
 }
 
-bool TControl::GetEnabled() const { return widget_->active(); }
+bool TControl::GetEnabled() const { return Widget()->active(); }
 
 void TControl::SetEnabled(const bool& enabled)
 {
-    if (enabled == static_cast<bool>(widget_->active()))
+    Fl_Widget* widget = Widget();
+    if (enabled == static_cast<bool>(widget->active()))
         return;
     if (enabled)
-        widget_->activate();
+        widget->activate();
     else
-        widget_->deactivate();
-    if (auto* window = dynamic_cast<FormWindow*>(widget_->window()))
+        widget->deactivate();
+    if (auto* window = dynamic_cast<FormWindow*>(widget->window()))
         window->UpdateCursor();
 }
-
-void TControl::Click() { Dispatch(OnClick, this); }
 
 TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, MakeInput(form, spec))
 {
@@ -84,13 +89,6 @@ TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, MakeI
     Widget()->when(FL_WHEN_CHANGED);
     SetText(spec.Caption ? spec.Caption : "");
 }
-
-void TEdit::Changed(Fl_Widget* widget, void* edit)
-{
-    static_cast<TEdit*>(edit)->text_ = Utf8ToCp1250(static_cast<Fl_Input*>(widget)->value());
-}
-
-AnsiString TEdit::GetText() const { return text_; }
 
 void TEdit::SetText(const AnsiString& text)
 {

@@ -1,6 +1,6 @@
-// What the layer's own files share and the programs never see: the display,
-// the plain labels, the density arithmetic, the font faces, running a handler,
-// and the toolkit widgets that stand behind the public classes.
+// What the layer's FLTK files share and the programs never see: the display,
+// the plain labels, the font faces, the program's icon, and the toolkit
+// widgets that stand behind the public classes.
 #pragma once
 
 #include <FL/Fl.H>
@@ -9,32 +9,22 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Widget.H>
 
-#include <cstdlib>
 #include <cstring>
 
-#include "vcl.h"
+#include "vcl_core.h"
+#include "vcl_fltk.h"
 
 namespace vcl_internal {
 
 // --- the display (display.cpp) ---
 
-// Opens the X display once, reads its density and sets the toolkit up;
-// throws an Exception when there is no display to open.
-void OpenDisplay();
+// Whether OpenDisplay() has opened the X display.
 bool DisplayOpen();
 
 // Our labels are plain text: no "@" symbols, whatever the caption holds.
 constexpr Fl_Labeltype PlainLabel = FL_FREE_LABELTYPE;
 
-// --- arithmetic and faces ---
-
-// a * b / c rounded to the nearest, halves away from zero.
-inline int MulDiv(int a, int b, int c)
-{
-    long long p = static_cast<long long>(a) * b;
-    long long q = (std::llabs(p) + c / 2) / c;
-    return static_cast<int>(p < 0 ? -q : q);
-}
+// --- faces ---
 
 // The faces the programs name, on the fonts a Linux desktop has.
 inline Fl_Font FontFace(const char* name)
@@ -47,10 +37,6 @@ inline Fl_Font FontFace(const char* name)
 }
 
 // --- the application (application.cpp) ---
-
-// Runs an event handler; an error that escapes it is shown in the error box,
-// and the program goes on.
-void Dispatch(const TNotifyEvent& handler, TObject* sender);
 
 // Remembers the program's icon (the first one given) and sets it on a window.
 void SetProgramIcon(const char* const* xpm);

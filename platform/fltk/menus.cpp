@@ -2,40 +2,48 @@
 // a point of the window, the chosen item's handler run.
 #include <FL/Fl_Menu_Item.H>
 
+#include <string>
+#include <vector>
+
 #include "vcl_internal.h"
 
 using namespace vcl_internal;
 
-TMenuItem::TMenuItem(TComponent* owner, const AnsiString& caption) : TComponent(owner), Caption(caption) {}
+struct TPopupMenu::Shown {
+    std::vector<Fl_Menu_Item> menu;
+    std::vector<std::string> labels;
+};
 
-void TMenuItem::Click() { Dispatch(OnClick, this); }
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), shown_(std::make_unique<Shown>()) {}
 
-TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner) {}
+TPopupMenu::~TPopupMenu() = default;
 
-const Fl_Menu_Item* TPopupMenu::MenuItems()
+const void* TPopupMenu::BuildMenu()
 {
     auto* form = dynamic_cast<TForm*>(GetOwner());
     int size = form ? form->FontSize({}) : FL_NORMAL_SIZE;
-    labels_.clear();
-    labels_.reserve(Items.size());  // the menu points into these strings
-    menu_.clear();
+    std::vector<Fl_Menu_Item>& menu = shown_->menu;
+    std::vector<std::string>& labels = shown_->labels;
+    labels.clear();
+    labels.reserve(Items.size());  // the menu points into these strings
+    menu.clear();
     for (TMenuItem* item : Items) {
         if (item->Caption == "-") {
-            if (!menu_.empty())
-                menu_.back().flags |= FL_MENU_DIVIDER;
+            if (!menu.empty())
+                menu.back().flags |= FL_MENU_DIVIDER;
             continue;
         }
-        labels_.push_back(Cp1250ToUtf8(item->Caption));
+        labels.push_back(Cp1250ToUtf8(item->Caption));
         Fl_Menu_Item line{};
-        line.text = labels_.back().c_str();
+        line.text = labels.back().c_str();
         line.user_data_ = item;
         line.labeltype_ = FL_NORMAL_LABEL;
         line.labelfont_ = FL_HELVETICA;
         line.labelsize_ = static_cast<Fl_Fontsize>(size);
-        menu_.push_back(line);
+        menu.push_back(line);
     }
-    menu_.push_back(Fl_Menu_Item{});
-    return menu_.data();
+    menu.push_back(Fl_Menu_Item{});
+    return menu.data();
 }
 
 void TPopupMenu::Popup(int x, int y)

@@ -4,11 +4,20 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "bitmap.h"
 #include "vcl_internal.h"
 
 using namespace vcl_internal;
+
+// The picture as the toolkit draws it, and the design-density pixels it
+// points at when it was not scaled.
+struct TPicture::Drawn {
+    std::unique_ptr<Fl_RGB_Image> image;
+    std::vector<unsigned char> pixels;
+};
 
 namespace vcl_internal {
 
@@ -17,7 +26,8 @@ PictureBox::PictureBox(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box
 // A disabled box draws its picture unchanged.
 void PictureBox::draw()
 {
-    Fl_RGB_Image* image = picture ? picture->Image() : nullptr;
+    const TPicture::Drawn* drawn = picture ? picture->Image() : nullptr;
+    const Fl_RGB_Image* image = drawn ? drawn->image.get() : nullptr;
     if (!image)
         return;
     // Only the part that shows, straight from the pixels: the toolkit's copy
@@ -72,29 +82,32 @@ std::unique_ptr<Fl_RGB_Image> Scaled(const Fl_RGB_Image& picture, const TForm& f
 
 }  // namespace
 
-TPicture::TPicture(Fl_Widget* shownIn, const TForm* form) : shownIn_(shownIn), form_(form) {}
+TPicture::TPicture(TControl* shownIn, const TForm* form) : shownIn_(shownIn), form_(form) {}
 
 TPicture::~TPicture() = default;
 
 void TPicture::LoadFromFile(const AnsiString& path)
 {
+    Fl_Widget* shownIn = shownIn_->Widget();
     Bitmap bitmap = LoadBitmapFile(path);
     auto image = std::make_unique<Fl_RGB_Image>(bitmap.rgb.data(), bitmap.width, bitmap.height, 3);
     if (form_->Scale(bitmap.width) != bitmap.width || form_->Scale(bitmap.height) != bitmap.height) {
-        image = Scaled(*image, *form_, shownIn_->w(), shownIn_->h());  // it holds pixels of its own
+        image = Scaled(*image, *form_, shownIn->w(), shownIn->h());  // it holds pixels of its own
         bitmap.rgb = {};
     }
-    pixels_ = std::move(bitmap.rgb);  // the design-density image points at these bytes, which do not move
-    image_ = std::move(image);
+    auto drawn = std::make_unique<Drawn>();
+    drawn->pixels = std::move(bitmap.rgb);  // the design-density image points at these bytes, which do not move
+    drawn->image = std::move(image);
+    drawn_ = std::move(drawn);
     width_ = bitmap.width;
     height_ = bitmap.height;
-    if (Fl_Window* window = shownIn_->window())
-        window->damage(FL_DAMAGE_ALL, shownIn_->x(), shownIn_->y(), shownIn_->w(), shownIn_->h());
-    shownIn_->redraw();
+    if (Fl_Window* window = shownIn->window())
+        window->damage(FL_DAMAGE_ALL, shownIn->x(), shownIn->y(), shownIn->w(), shownIn->h());
+    shownIn->redraw();
 }
 
 TImage::TImage(TForm* form, const TControlSpec& spec)
-    : TControl(form, spec, PlacedWidget<PictureBox>(form, spec)), Picture(new TPicture(Widget(), form))
+    : TControl(form, spec, PlacedWidget<PictureBox>(form, spec)), Picture(new TPicture(this, form))
 {
     static_cast<PictureBox*>(Widget())->picture = Picture;
     Widget()->callback(ClickCallback);

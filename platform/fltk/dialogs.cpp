@@ -39,7 +39,7 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
     : Fl_Double_Window(100, 100), text_(text), caption_(caption), stopIcon_(stopIcon)
 {
     int size = FL_NORMAL_SIZE;
-    auto px = [size](int v) { return MulDiv(v, size, 11); };  // box metrics follow the font
+    auto px = [size](int v) { return MulDiv(v, size, -DesignFont.Height); };  // box metrics follow the font
     std::string shown = Cp1250ToUtf8(text);
 
     int textW = 0, textH = 0;
@@ -99,5 +99,3 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
     box.Run();
     return IDOK;
 }
-
-void ShowMessage(const AnsiString& text) { Application->MessageBox(text, Application->Title, MB_OK); }

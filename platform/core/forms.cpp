@@ -1,0 +1,74 @@
+// Forms: the description's controls and menu made and bound to the form's
+// fields and methods, and the density rule that scales them to the screen.
+#include <algorithm>
+
+#include "vcl_core.h"
+
+using namespace vcl_internal;
+
+void WrongFormClass() { throw Exception("The form description names a member of another form class"); }
+
+TNotifyEvent THandler::BoundTo(TForm* form) const
+{
+    if (!method_)
+        return {};
+    if (!isFormOf_(form))
+        WrongFormClass();
+    return [form, method = method_](TObject* sender) { (form->*method)(sender); };
+}
+
+TForm::TForm(TComponent* AOwner) : TComponent(AOwner) {}
+
+int TForm::Scale(int designPixels) const { return MulDiv(designPixels, scaleNum_, scaleDen_); }
+
+int TForm::FontSize(const TFontDesc& font) const
+{
+    int height = font.Height ? font.Height : settings_.Font.Height;
+    return MulDiv(std::abs(height), fontNum_, fontDen_);
+}
+
+void TForm::ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels))
+{
+    settings_ = settings;
+    if (settings_.TextHeight <= 0)
+        settings_.TextHeight = DesignTextHeight;
+    if (settings_.Font.Height == 0)
+        settings_.Font.Height = DesignFont.Height;
+    int design = settings.PixelsPerInch > 0 ? settings.PixelsPerInch : DesignPixelsPerInch;
+    int screen = ScreenPixelsPerInch();
+    if (screen != design) {
+        // Fonts follow the density; geometry follows the font's text height.
+        fontNum_ = screen;
+        fontDen_ = design;
+        int designHeight = std::max(1, textHeight(settings.Font.Name, std::abs(settings_.Font.Height)));
+        scaleNum_ = MulDiv(settings_.TextHeight, textHeight(settings.Font.Name, FontSize({})), designHeight);
+        scaleDen_ = settings_.TextHeight;
+    }
+}
+
+void TForm::Load(const TFormDescription& d)
+{
+    MakeWindow(d.Window);
+    for (const TControlSpec& spec : d.Controls)
+        std::visit(
+            [&](auto field) {
+                using Control = std::remove_pointer_t<typename decltype(field)::Value>;
+                field.Store(this, new Control(this, spec));
+            },
+            spec.Field);
+    if (d.PopupMenu.Field) {
+        auto* menu = new TPopupMenu(this);
+        menu->Name = d.PopupMenu.Name;
+        d.PopupMenu.Field.Store(this, menu);
+        for (const TMenuSpec& m : d.PopupMenu.Items) {
+            auto* item = new TMenuItem(menu, m.Caption);
+            item->Name = m.Name;
+            item->OnClick = m.OnClick.BoundTo(this);
+            menu->Items.push_back(item);
+            m.Field.Store(this, item);
+        }
+        PopupMenu = menu;
+    }
+    OnCreate = d.OnCreate.BoundTo(this);
+    SetTabOrder();
+}

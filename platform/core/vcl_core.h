@@ -1,0 +1,38 @@
+// What the layer's own files share on every back end and the programs never
+// see: the density arithmetic, running a handler, and what each back end
+// supplies to the shared parts.
+#pragma once
+
+#include <cstdlib>
+#include <utility>
+
+#include "vcl.h"
+
+namespace vcl_internal {
+
+// a * b / c rounded to the nearest, halves away from zero.
+inline int MulDiv(int a, int b, int c)
+{
+    long long p = static_cast<long long>(a) * b;
+    long long q = (std::llabs(p) + c / 2) / c;
+    return static_cast<int>(p < 0 ? -q : q);
+}
+
+// Runs an event handler; an error that escapes it is shown in the error box,
+// and the program goes on.
+void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+// Records the text the user typed into an edit box, as the back end reads it.
+struct EditText {
+    static void Typed(TEdit& edit, AnsiString text) { edit.text_ = std::move(text); }
+};
+
+// --- supplied by the back end ---
+
+// Opens the display once, reads its density and sets the toolkit up; throws
+// an Exception when there is no display to open.
+void OpenDisplay();
+// The program file's name, up to its first ".".
+AnsiString ProgramTitle();
+
+}  // namespace vcl_internal
