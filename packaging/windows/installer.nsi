@@ -37,11 +37,13 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Polish"
 
-; Shortcuts in the Start menu's folder: a console exercise through the
-; launcher, which keeps its window open at the end; a windowed program
-; directly, started in the install folder (the game's pictures are there).
+; Shortcuts in the Start menu's folder, started in the install folder (the
+; game's pictures are there): a console exercise that may end before its
+; last answer can be read through the launcher, which then keeps its window
+; open until Enter; every other program directly (a console exercise's own
+; closing pause keeps its window).
 !macro PROGRAM name title kind
-  !if ${kind} == console
+  !if ${kind} == wait
     CreateShortCut "$SMPROGRAMS\${PRODUCT}\${title}.lnk" "$INSTDIR\teaching-programs.exe" "--wait ${name}" \
       "$INSTDIR\${name}.exe" 0
   !else

@@ -77,7 +77,7 @@ fi
 cmp -s "$source/LICENSE" "$top/LICENSE" || fail "LICENSE is not the project's"
 # The pupils' sources are those the Linux package installs.
 DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
-examples="$work/tree/usr/share/doc/teaching-programs/examples"
+examples=$(find "$work/tree" -type d -name examples)
 [ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$programs" ] ||
   fail "kod/ does not hold a folder a program"
 for program in $programs; do
@@ -110,6 +110,8 @@ snapshot() {
 }
 unix_path() { "$run" winepath -u "$1" 2>/dev/null; }
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\teaching-programs'
+# A program's kind in programs.list.
+kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
 # The first line a program writes, from the first output line of its table.
 first_prompt() {
   awk '/^ *> / { sub(/^ *> /, ""); sub(/\$$/, ""); if (match($0, /[:?]/)) $0 = substr($0, 1, RSTART); print; exit }' \
@@ -136,19 +138,14 @@ check_install() {
     arguments=$(sed -n 2p "$work/link")
     start_in=$(sed -n 3p "$work/link")
     [ "$start_in" = "$location" ] || fail "$(basename "$link") starts in $start_in"
+    # A console exercise whose menu entry waits on Linux starts through the
+    # launcher; it runs to its end on an empty input, then the closing line.
+    # Every other program starts directly.
     case $arguments in
       "--wait "*)
         program=${arguments#--wait }
         [ "$target" = "$location\\teaching-programs.exe" ] || fail "$(basename "$link") starts $target"
-        # The program runs to its end on an empty input, then the closing line.
-        status=0
-        (cd "$folder" && "$run" "$target" --wait "$program" </dev/null >"$work/out") || status=$?
-        [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status"
-        prompt=$(first_prompt "$program")
-        [ "$(head -c ${#prompt} "$work/out")" = "$prompt" ] ||
-          fail "$(basename "$link") did not start $program: $(head -c 200 "$work/out")"
-        [ "$(tail -n 1 "$work/out" | tr -d '\r')" = "Program sie zakonczyl. Nacisnij Enter, aby zamknac okno." ] ||
-          fail "$(basename "$link") does not end with the launcher's line"
+        kind_of "$program" | grep -qx 'console+wait' || fail "$(basename "$link") waits for a program that does not"
         ;;
       "")
         if [ "$target" = "$location\\kod" ]; then
@@ -156,33 +153,48 @@ check_install() {
         else
           program=$(basename "$(unix_path "$target")" .exe)
           [ "$target" = "$location\\$program.exe" ] || fail "$(basename "$link") starts $target"
+          kind_of "$program" | grep -qx 'console+wait' && fail "$(basename "$link") does not wait for $program"
         fi
         ;;
       *) fail "$(basename "$link") passes $arguments" ;;
     esac
+    if [ "$program" != kod ] && kind_of "$program" | grep -q '^console'; then
+      status=0
+      # shellcheck disable=SC2086 # the arguments are "" or "--wait <program>"
+      (cd "$folder" && "$run" "$target" $arguments </dev/null >"$work/out") || status=$?
+      [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status"
+      prompt=$(first_prompt "$program")
+      [ "$(head -c ${#prompt} "$work/out")" = "$prompt" ] ||
+        fail "$(basename "$link") did not start $program: $(head -c 200 "$work/out")"
+      if [ -n "$arguments" ]; then
+        [ "$(tail -n 1 "$work/out" | tr -d '\r')" = "Program sie zakonczyl. Nacisnij Enter, aby zamknac okno." ] ||
+          fail "$(basename "$link") does not end with the launcher's line"
+      fi
+    fi
     title=$(basename "$link" .lnk)
     if [ "$program" = kod ]; then
       [ "$title" = "Kod źródłowy programów" ] || fail "the sources' shortcut is named $title"
     else
-      name=$(awk '/^Name\[pl\]=/ { sub(/^[^=]*=/, ""); print; exit }' "$source/packaging/desktop/$program.desktop.in")
+      name=$(awk -v p="$program" '$0 == p { found = 1; next } /^[^ ]/ { found = 0 }
+        found && $1 == "name.pl" { $1 = ""; sub(/^ +/, ""); print }' "$source/menu_entries.list")
       [ "$title" = "$name" ] || fail "the shortcut to $program is named $title, not $name"
     fi
   done
   [ "$count" = $(($(printf '%s\n' "$programs" | wc -l) + 1)) ] || fail "$count shortcuts, not one a program and the sources'"
-  # Started from its shortcut, a console exercise's window stays open after
-  # the program's own last Enter, until one more.
+  # Started from its shortcut, sweets_share (which ends right after its
+  # answer) keeps its window open until one more Enter.
   mkfifo "$work/input"
-  (cd "$folder" && "$run" "$location\\teaching-programs.exe" --wait hello <"$work/input" >"$work/out") &
+  (cd "$folder" && "$run" "$location\\teaching-programs.exe" --wait sweets_share <"$work/input" >"$work/out") &
   waiting=$!
   exec 3>"$work/input"
-  printf '\r\n' >&3
+  printf '3\r\n7\r\n' >&3
   sleep 1
   kill -0 "$waiting" 2>/dev/null || fail "the launcher did not wait for Enter after the program"
   printf '\r\n' >&3
   exec 3>&-
   wait "$waiting" || fail "the launcher ended with an error"
   rm "$work/input"
-  grep -q 'Hello world' "$work/out" || fail "the launcher did not run hello"
+  grep -q 'Cukierki dla Jasia na wieczor:1' "$work/out" || fail "the launcher did not run sweets_share"
   printf '%s\n' "$location"
 }
 
