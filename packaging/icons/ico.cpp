@@ -97,7 +97,8 @@ std::vector<std::uint8_t> ico_bytes(const Image& image, std::string& error)
         for (int x = 0; x < image.width; ++x) {
             if (!opaque(image, x, y))
                 continue;
-            auto index = std::lower_bound(palette.begin(), palette.begin() + used, colour_at(image, x, y)) - palette.begin();
+            auto index =
+                std::lower_bound(palette.begin(), palette.begin() + used, colour_at(image, x, y)) - palette.begin();
             row[static_cast<std::size_t>(x / 2)] |= static_cast<std::uint8_t>(x % 2 == 0 ? index << 4 : index);
         }
         out.insert(out.end(), row.begin(), row.end());

@@ -1,7 +1,8 @@
 # guess_number: guess the secret number from 1 to 100.
 # The secret comes from the first value of the C library's unseeded rand(),
-# the same in every run: 1804289383, which gives 1804289383 % 100 + 1 = 84.
-# On Windows the C library's first value is 41, which gives 42.
+# the same in every run: glibc's 1804289383, which gives 1804289383 % 100 + 1 = 84.
+# (Windows' msvcrt starts from 41, so there the secret is 42.) The guesses
+# that depend on it are named once, with their value on each platform.
 value secret: 84; on Windows 42
 value above: 85; on Windows 43
 value below: 83; on Windows 41
@@ -12,13 +13,16 @@ A right first guess is counted as one try, and the program waits for Enter.
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 1 razem
   then: waits for 1 Enter
 
-One above the secret is too large, one below too small; the closing message follows the last prompt directly.
+One above the secret is too large, one below too small; each prompt is on the screen while the program waits for the guess, and the closing message follows the last prompt directly.
+  > Zgadnij jaka mysle liczbe? _
   < {above}$
+  > Za duzo, sprobuj jeszcze raz $
+  > Zgadnij jaka mysle liczbe? _
   < {below}$
+  > Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? _
   < {secret}$
-  > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
-  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
-  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
+  > Brawo udalo ci sie za 3 razem
   then: waits for 1 Enter
 
 Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too large.

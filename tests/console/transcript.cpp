@@ -22,6 +22,16 @@
 // A last line without '$' has no line end, as in `cat -e`. In the text,
 // "\\" is a backslash and "\xNN" any byte. Every program must exit with 0.
 //
+// The input of a case is typed all at once, unless a '>' line ends with the
+// cursor '_' (a literal last '_' is "\x5f"):
+//
+//   > Podaj rok: _      the screen up to here, then the program waits for input
+//   < 2024$             typed only then
+//
+// At each cursor the program must still be running, quiet, with exactly the
+// output above on the screen; the input lines before it are typed first, and
+// the next '>' line goes on where the cursor stood.
+//
 // Lines that many cases share can be written once, as a named block, before
 // the cases that use it; a case takes them in with a line of its own:
 //
@@ -30,6 +40,8 @@
 //
 //   A case ...
 //     block: menu        the block's lines, just as if written here
+//
+// A block may take in a block defined above it in the same way.
 //
 // A number that differs between the platforms (one drawn from the C
 // library's generator) is named once, with its value on each, and written
@@ -80,6 +92,15 @@ struct Platform {
     std::string through;  // the loader that starts the program, if any
 };
 
+// A cursor: the program waits for input with the first `output_end` bytes of
+// the case's output on the screen, once the first `input_end` bytes of its
+// input have been typed.
+struct Cursor {
+    int line = 0;
+    std::size_t input_end = 0;
+    std::size_t output_end = 0;
+};
+
 struct Case {
     std::string file;
     int line = 0;
@@ -88,6 +109,7 @@ struct Case {
     std::string output;
     After after = After::ends;
     int enters = 0;
+    std::vector<Cursor> cursors;
     bool has_after = false;
     bool input_open_line = false;  // an input line without its line end was seen
     bool output_open_line = false;
@@ -204,8 +226,9 @@ std::optional<std::pair<std::string, std::string>> read_value(const std::string&
     return std::make_pair(std::string(name), std::string(platform.windows ? windows : here));
 }
 
-// Adds one '< text' or '> text' line to a case; returns why it cannot.
-std::optional<std::string> add_line(Case& c, std::string body, const Values& values)
+// Adds one '< text' or '> text' line, from the table's line `line`, to a
+// case; returns why it cannot.
+std::optional<std::string> add_line(Case& c, std::string body, int line, const Values& values)
 {
     if (std::optional<std::string> why = put_values(body, values))
         return why;
@@ -214,10 +237,11 @@ std::optional<std::string> add_line(Case& c, std::string body, const Values& val
     bool is_input = body[0] == '<';
     bool& open_line = is_input ? c.input_open_line : c.output_open_line;
     if (open_line)
-        return "only the last line may lack its line end '$'";
+        return "only the last line, or one ending with the cursor '_', may lack its line end '$'";
     std::string text = body.substr(2);
     bool line_end = !text.empty() && text.back() == '$';
-    if (line_end)
+    bool cursor = !is_input && !text.empty() && text.back() == '_';
+    if (line_end || cursor)
         text.pop_back();
     else
         open_line = true;
@@ -228,6 +252,10 @@ std::optional<std::string> add_line(Case& c, std::string body, const Values& val
     target += *bytes;
     if (line_end)
         target += '\n';
+    if (cursor) {
+        c.cursors.push_back({line, c.input.size(), c.output.size()});
+        c.input_open_line = false;
+    }
     return std::nullopt;
 }
 
@@ -269,6 +297,11 @@ std::optional<std::vector<Case>> read_table(const std::string& path, const Platf
         block = nullptr;
         return true;
     };
+    // The lines of the block that a "block: name" line names, if one above has that name.
+    auto named_block = [&](const std::string& name) -> const std::vector<std::string>* {
+        auto named = blocks.find(name);
+        return named == blocks.end() || &named->second == block ? nullptr : &named->second;
+    };
     while (std::getline(in, line)) {
         ++number;
         if (line.empty() || line[0] == '#') {
@@ -281,8 +314,15 @@ std::optional<std::vector<Case>> read_table(const std::string& path, const Platf
         if (block) {
             if (line[0] != ' ')
                 return fail("a block ends with a blank line");
+            if (body.rfind("block: ", 0) == 0) {
+                const std::vector<std::string>* lines = named_block(body.substr(7));
+                if (!lines)
+                    return fail("no block named '" + body.substr(7) + "' above");
+                block->insert(block->end(), lines->begin(), lines->end());
+                continue;
+            }
             if (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0)
-                return fail("a block holds only '< input' and '> output' lines");
+                return fail("a block holds only '< input', '> output' and 'block: name' lines");
             block->push_back(body);
             continue;
         }
@@ -325,15 +365,15 @@ std::optional<std::vector<Case>> read_table(const std::string& path, const Platf
             continue;
         }
         if (body.rfind("block: ", 0) == 0) {
-            auto named = blocks.find(body.substr(7));
-            if (named == blocks.end())
+            const std::vector<std::string>* lines = named_block(body.substr(7));
+            if (!lines)
                 return fail("no block named '" + body.substr(7) + "' above");
-            for (const std::string& block_line : named->second)
-                if (std::optional<std::string> why = add_line(c, block_line, values))
-                    return fail(*why + " (in block '" + named->first + "')");
+            for (const std::string& block_line : *lines)
+                if (std::optional<std::string> why = add_line(c, block_line, number, values))
+                    return fail(*why + " (in block '" + body.substr(7) + "')");
             continue;
         }
-        if (std::optional<std::string> why = add_line(c, body, values))
+        if (std::optional<std::string> why = add_line(c, body, number, values))
             return fail(*why);
     }
     if (!finish())
@@ -346,8 +386,7 @@ std::optional<std::vector<Case>> read_table(const std::string& path, const Platf
 // One run of the program, its standard input and output on pipes.
 class Run {
 public:
-    Run(const std::string& program, const std::string& through, std::size_t output_limit)
-        : output_limit_(output_limit)
+    Run(const std::string& program, const std::string& through, std::size_t output_limit) : output_limit_(output_limit)
     {
         int in[2], out[2];
         if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
@@ -507,6 +546,10 @@ std::string describe_status(int status)
 struct Verdict {
     std::string why;     // empty when the case passed
     std::string output;  // what the program had written by then
+    // How much of the input had been typed, and how much of the expected
+    // output the program was held to, when the case failed.
+    std::size_t input_end;
+    std::size_t expected_end;
 };
 
 // The text with each of its line ends written as `line_end`.
@@ -518,32 +561,63 @@ std::string with_line_ends(const std::string& text, const std::string& line_end)
     return result;
 }
 
-// Runs one case, its input typed with `line_end` for each line end, and says
-// whether, and why, it failed.
-Verdict check(const std::string& program, const Platform& platform, const Case& c, const std::string& line_end)
+// The case as it runs on the platform, its input typed with `enter` for
+// each line end: on Windows each line end written comes out as CR LF.
+Case on_platform(Case c, const Platform& platform, const std::string& enter)
 {
-    const std::string input = with_line_ends(c.input, line_end);
-    const std::string output = platform.windows ? with_line_ends(c.output, "\r\n") : c.output;
-    Run run(program, platform.through, output.size() + output_slack);
-    auto verdict = [&](std::string why) { return Verdict{std::move(why), run.output()}; };
-    run.type(input);
+    const std::string written = platform.windows ? "\r\n" : "\n";
+    for (Cursor& cursor : c.cursors) {
+        cursor.input_end = with_line_ends(c.input.substr(0, cursor.input_end), enter).size();
+        cursor.output_end = with_line_ends(c.output.substr(0, cursor.output_end), written).size();
+    }
+    c.input = with_line_ends(c.input, enter);
+    c.output = with_line_ends(c.output, written);
+    return c;
+}
+
+// Runs one case, as on_platform gives it, and says whether, and why, it
+// failed.
+Verdict check(const std::string& program, const Platform& platform, const Case& c, const std::string& enter_typed)
+{
+    Run run(program, platform.through, c.output.size() + output_slack);
+    auto verdict = [&](std::string why, const Cursor* cursor = nullptr) {
+        if (cursor)
+            return Verdict{std::move(why), run.output(), cursor->input_end, cursor->output_end};
+        return Verdict{std::move(why), run.output(), std::string::npos, std::string::npos};
+    };
+    auto ended = [&] { return !run.running(); };
+    // Waits for `size` bytes of output, then for the program to stay put;
+    // says whether it is still running.
+    auto settles = [&](std::size_t size) {
+        run.pump(ending_time, [&] { return run.output().size() >= size; });
+        run.pump(waiting_time, ended);
+        return run.running();
+    };
+
+    std::size_t typed = 0;
+    for (const Cursor& cursor : c.cursors) {
+        run.type(c.input.substr(typed, cursor.input_end - typed));
+        typed = cursor.input_end;
+        const std::string at = "line " + std::to_string(cursor.line) + ": ";
+        if (!settles(cursor.output_end))
+            return verdict(at + "expected the program to wait for input at the cursor, but it ended (" +
+                               describe_status(run.status()) + ")",
+                           &cursor);
+        if (run.output() != c.output.substr(0, cursor.output_end))
+            return verdict(at + "the output on the screen while the program waits at the cursor differs", &cursor);
+    }
+    run.type(c.input.substr(typed));
     if (c.after == After::ends_when_closed)
         run.close_input();
 
-    auto whole_output = [&] { return run.output().size() >= output.size(); };
-    auto ended = [&] { return !run.running(); };
-
     if (c.after == After::waits) {
-        // Wait for the whole expected output, then for the program to stay put.
-        run.pump(ending_time, whole_output);
-        run.pump(waiting_time, ended);
-        if (!run.running())
+        if (!settles(c.output.size()))
             return verdict("expected the program to wait for Enter after the input, but it ended (" +
                            describe_status(run.status()) + ")");
-        if (run.output() != output)
+        if (run.output() != c.output)
             return verdict("the output written before the pause differs");
         for (int enter = 1; enter <= c.enters; ++enter) {
-            run.type(line_end);
+            run.type(enter_typed);
             if (enter < c.enters) {
                 run.pump(waiting_time, ended);
                 if (!run.running())
@@ -557,7 +631,7 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
         return verdict(c.after == After::waits
                            ? "the program is still running after the last Enter"
                            : "expected the program to end, but it is still running (waiting for input?)");
-    if (run.output() != output)
+    if (run.output() != c.output)
         return verdict("the output differs");
     if (!WIFEXITED(run.status()) || WEXITSTATUS(run.status()) != 0)
         return verdict("expected exit status 0, got " + describe_status(run.status()));
@@ -598,24 +672,26 @@ int main(int argc, char** argv)
     if (!cases)
         return 2;
     // On Windows the same input comes piped (LF) or typed in a console (CR LF).
-    const std::vector<std::string> enters = platform.windows ? std::vector<std::string>{"\n", "\r\n"}
-                                                             : std::vector<std::string>{"\n"};
+    const std::vector<std::string> enters =
+        platform.windows ? std::vector<std::string>{"\n", "\r\n"} : std::vector<std::string>{"\n"};
 
     int failed = 0;
-    for (const Case& c : *cases) {
+    for (const Case& table_case : *cases) {
         bool case_failed = false;
         for (const std::string& enter : enters) {
+            const Case c = on_platform(table_case, platform, enter);
             Verdict verdict = check(program, platform, c, enter);
             if (verdict.why.empty())
                 continue;
             case_failed = true;
-            const std::string expected = platform.windows ? with_line_ends(c.output, "\r\n") : c.output;
+            const std::string input = c.input.substr(0, verdict.input_end);
+            const std::string expected = c.output.substr(0, verdict.expected_end);
             std::cout << c.file << ":" << c.line << ": FAILED: " << c.sentence << "\n"
                       << "  " << verdict.why << "\n";
             if (enters.size() > 1)
                 std::cout << "  (input typed with " << (enter == "\n" ? "LF" : "CR LF") << " line ends)\n";
             std::cout << "  input:\n"
-                      << show(with_line_ends(c.input, enter), "    < ") << "  expected output:\n"
+                      << show(input, "    < ") << "  expected output:\n"
                       << show(expected, "    > ") << "  actual output:\n"
                       << show(verdict.output, "    > ");
             if (verdict.output != expected)

@@ -2,10 +2,10 @@
 // reads it, a line each in UTF-8: the target, its arguments, its working
 // folder.
 //   read_shortcut.exe <file.lnk>
-#include <windows.h>
 #include <objbase.h>
 #include <objidl.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
