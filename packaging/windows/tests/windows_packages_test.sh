@@ -112,10 +112,12 @@ unix_path() { "$run" winepath -u "$1" 2>/dev/null; }
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\teaching-programs'
 # A program's kind in programs.list.
 kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
-# The first line a program writes, from the first output line of its table.
-first_prompt() {
-  awk '/^ *> / { sub(/^ *> /, ""); sub(/\$$/, ""); if (match($0, /[:?]/)) $0 = substr($0, 1, RSTART); print; exit }' \
-    "$source/tests/console/$1.t"
+# What a console exercise writes on an empty input, as its Linux build writes
+# it, with Windows' line ends; through the launcher, its closing line follows.
+expected_output() {
+  "$build/bin/$1" </dev/null | perl -pe 's/\n/\r\n/g'
+  [ "$2" = launcher ] && printf '\r\nProgram sie zakonczyl. Nacisnij Enter, aby zamknac okno.\r\n'
+  true
 }
 
 # check_install <hive> <Windows folder of the start menu's programs>
@@ -163,13 +165,10 @@ check_install() {
       # shellcheck disable=SC2086 # the arguments are "" or "--wait <program>"
       (cd "$folder" && "$run" "$target" $arguments </dev/null >"$work/out") || status=$?
       [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status"
-      prompt=$(first_prompt "$program")
-      [ "$(head -c ${#prompt} "$work/out")" = "$prompt" ] ||
-        fail "$(basename "$link") did not start $program: $(head -c 200 "$work/out")"
-      if [ -n "$arguments" ]; then
-        [ "$(tail -n 1 "$work/out" | tr -d '\r')" = "Program sie zakonczyl. Nacisnij Enter, aby zamknac okno." ] ||
-          fail "$(basename "$link") does not end with the launcher's line"
-      fi
+      if [ -n "$arguments" ]; then way=launcher; else way=direct; fi
+      expected_output "$program" "$way" >"$work/expected"
+      cmp -s "$work/expected" "$work/out" ||
+        fail "$(basename "$link") did not run $program as expected: $(od -c "$work/out" | head -n 5)"
     fi
     title=$(basename "$link" .lnk)
     if [ "$program" = kod ]; then
@@ -212,13 +211,16 @@ uninstall() {
   done
 }
 
+# The user's folders, asked before the first snapshot, so that what Wine's
+# own tools write on their first run is in both.
+appdata=$("$run" cmd /c echo %APPDATA% | tr -d '\r')
+local_appdata=$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+"$run" reg query "HKLM\\$uninstall_key" >/dev/null 2>&1 && fail "the new prefix already has the programs"
 snapshot before
 # As a user without administrator rights (Wine's user is an administrator,
 # so the installer is told), then as one with them.
 "$run" "$setup" /S /CurrentUser || fail "the per-user install failed"
 "$run" reg query "HKLM\\$uninstall_key" >/dev/null 2>&1 && fail "a per-user install wrote to HKLM"
-appdata=$("$run" cmd /c echo %APPDATA% | tr -d '\r')
-local_appdata=$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
 location=$(check_install HKCU "$appdata\Microsoft\Windows\Start Menu\Programs")
 [ "$location" = "$local_appdata\Programs\teaching-programs" ] || fail "the per-user install went to $location"
 uninstall HKCU "$location"
@@ -229,9 +231,9 @@ uninstall HKLM "$location"
 snapshot after
 diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstallers left files behind"
 for hive in HKCU HKLM; do
-  diff "$work/before.$hive" "$work/after.$hive" >/dev/null || {
-    diff "$work/before.$hive" "$work/after.$hive" | iconv -f UTF-16LE -t UTF-8 >&2 || true
-    fail "the uninstallers left keys behind in $hive"
-  }
+  for when in before after; do
+    iconv -f UTF-16 -t UTF-8 "$work/$when.$hive" >"$work/$when.$hive.txt"
+  done
+  diff "$work/before.$hive.txt" "$work/after.$hive.txt" >&2 || fail "the uninstallers left keys behind in $hive"
 done
 echo "windows_packages_test: $(basename "$zip") and $(basename "$setup") built twice alike; installed, started and removed"
