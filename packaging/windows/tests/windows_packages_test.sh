@@ -230,9 +230,12 @@ location=$(check_install HKLM 'C:\ProgramData\Microsoft\Windows\Start Menu\Progr
 uninstall HKLM "$location"
 snapshot after
 diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstallers left files behind"
+# Wine's own network service fills in the network cards' keys whenever it
+# first runs; those are left out.
 for hive in HKCU HKLM; do
   for when in before after; do
-    iconv -f UTF-16 -t UTF-8 "$work/$when.$hive" >"$work/$when.$hive.txt"
+    iconv -f UTF-16 -t UTF-8 "$work/$when.$hive" |
+      awk '/^\[/ { skip = index($0, "\\NetworkCards") > 0 } !skip' >"$work/$when.$hive.txt"
   done
   diff "$work/before.$hive.txt" "$work/after.$hive.txt" >&2 || fail "the uninstallers left keys behind in $hive"
 done
