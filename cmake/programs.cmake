@@ -11,12 +11,16 @@ if(SANITIZE)
 endif()
 
 # add_program(<name> <sources>...): one program of programs.list, built to
-# bin/<name>. Nothing else goes in bin/.
+# bin/<name>, on Windows with its icon and version information. Nothing else
+# goes in bin/.
 set(PROGRAM_FOLDER ${CMAKE_BINARY_DIR}/bin)
 function(add_program name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE project_options)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_FOLDER})
+  if(WIN32)
+    add_windows_resources(${name})
+  endif()
 endfunction()
 
 # add_tool(<name> <sources>...): a program that makes files of the project
@@ -49,4 +53,19 @@ function(check_program_folder)
     message(FATAL_ERROR "bin/ would hold ${in_bin}, which programs.list does not name: "
                         "bin/ is for the programs (add_program), test drivers go to test-drivers/, tools to tools/ (add_tool)")
   endif()
+endfunction()
+
+# pupil_sources(<program> <variable>): the source files given to the pupils: a
+# console program's one file; a windowed program's engine, window unit and
+# entry routine.
+function(pupil_sources program variable)
+  if(program IN_LIST CONSOLE_PROGRAMS)
+    set(${variable} ${CONSOLE_SOURCE_${program}} PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(engine ${program}_engine SOURCES)
+  string(REGEX REPLACE "\\.cpp$" "" engine "${engine}")
+  set(dir ${PROJECT_SOURCE_DIR}/${program})
+  set(${variable} ${dir}/${engine}.h ${dir}/${engine}.cpp ${dir}/Unit1.h ${dir}/Unit1.cpp ${dir}/${program}.cpp
+      PARENT_SCOPE)
 endfunction()
