@@ -23,6 +23,7 @@ waited() { awk -v name="$1" '!/^#/ && $1 == name && $2 == "console+wait" { found
 launcher="$root/usr/bin/teaching-programs"
 lib="$root/usr/lib/teaching-programs"
 examples="$root/usr/share/teaching-programs/examples"
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 # --- the tree: exactly these files (the icons and the software centres'
 # metadata have tests of their own), with these modes ---
@@ -31,6 +32,13 @@ expected=$(
     echo "755 usr/bin/teaching-programs"
     echo "644 usr/share/man/man1/teaching-programs.1"
     echo "644 usr/share/teaching-programs/programs.list"
+    echo "644 usr/share/doc/teaching-programs/README"
+    # The platform layer for the pupils' copies of the windowed programs.
+    echo "644 usr/include/teaching-programs/vcl.h"
+    echo "644 usr/include/teaching-programs/sysutils.h"
+    for library in vcl vcl_bitmap vcl_sysutils; do
+      echo "644 usr/$libdir/teaching-programs/lib$library.a"
+    done
     for picture in nic o osmall x xsmall; do
       echo "644 usr/share/teaching-programs/noughts_crosses/img/$picture.bmp"
     done
@@ -42,7 +50,7 @@ expected=$(
         window)
           engine=$(sed -n 's/^add_library(.*_engine STATIC \([a-z_]*\)\.cpp)$/\1/p' "$source/$program/CMakeLists.txt")
           [ -n "$engine" ] || fail "no engine found for $program"
-          for f in "$engine.h" "$engine.cpp" Unit1.h Unit1.cpp "$program.cpp"; do
+          for f in "$engine.h" "$engine.cpp" Unit1.h Unit1.cpp mainicon.h mainicon.cpp "$program.cpp"; do
             echo "644 usr/share/teaching-programs/examples/$program/$f"
           done ;;
         *) fail "$program has no kind in programs.list" ;;
@@ -129,9 +137,7 @@ for program in $programs; do
   # terminal titled with its Polish name, checked as it runs below.
   exec_line=$(key "$entry" Exec)
   case $(kind "$program") in
-    console) want_exec="x-terminal-emulator -T \"$(key "$entry" "Name[pl]")\" -e /usr/bin/teaching-programs"
-             if waited "$program"; then want_exec="$want_exec --wait"; fi
-             want_exec="$want_exec $program"; want_class="" ;;
+    console) want_exec="/usr/bin/teaching-programs --terminal \"$(key "$entry" "Name[pl]")\" $program"; want_class="" ;;
     window) want_exec="/usr/bin/teaching-programs $program"; want_class=$program ;;
   esac
   [ "$exec_line" = "$want_exec" ] || fail "$program's Exec=$exec_line, not $want_exec"
@@ -155,7 +161,7 @@ for program in $programs; do
   # desktop's viewer where there is one, else paged in a terminal.
   [ "$(key "$entry" Actions)" = "ShowSource;" ] || fail "$program's entry has no action to show its source"
   for first in "$examples/$program"/*.cpp; do
-    case ${first##*/} in Unit1.cpp | "$program.cpp") ;; *) break ;; esac
+    case ${first##*/} in Unit1.cpp | mainicon.cpp | "$program.cpp") ;; *) break ;; esac
   done
   rm -f "$work/viewed"
   LC_ALL=C DISPLAY=:99 run_entry "$entry" "$root" "Desktop Action ShowSource" ||
@@ -235,6 +241,11 @@ refused "unknown option '-x'" -x month_days
 refused "Usage: teaching-programs" --wait
 refused "Usage: teaching-programs" source
 refused "Usage: teaching-programs" source month_days x
+refused "Usage: teaching-programs" --terminal month_days
+refused "no program named 'nope'" --terminal Nope nope
+refused "Usage: teaching-programs" copy
+refused "no program named 'nope'" copy nope
+refused "Usage: teaching-programs" copy hello a b
 
 # Started through a linked folder, as /bin is linked to /usr/bin, it finds
 # its programs all the same.
@@ -295,12 +306,46 @@ for program in $programs; do
   [ "$through" = "${direct%.}$ended." ] || fail "$program's entry command wrote: $through"
 done
 
+# --- a pupil's copy ---
+# Copied into a folder whose name has a blank, a program builds with make and
+# runs with make run, and builds again once changed.
+copies="$work/pupil's copies"
+mkdir "$copies"
+(cd "$copies" && "$launcher" copy hello >/dev/null) || fail "copying hello failed"
+(cd "$copies/hello" && make -s) || fail "the copy of hello does not build"
+out=$(cd "$copies/hello" && "$pty_dialogue" '?waits' '<\n' '?ends' -- make -s run) || fail "make run of hello's copy failed"
+[ "$out" = "Hello world
+Wcisnij enter, aby zamknac program." ] || fail "make run of hello's copy wrote: $out"
+sed -i 's/Hello world/Hello class/' "$copies/hello/main.cpp" || fail "the copy of hello cannot be changed"
+out=$(cd "$copies/hello" && make -s run </dev/null) || fail "make run of the changed copy failed"
+[ "$out" = "Hello class
+Wcisnij enter, aby zamknac program." ] || fail "the changed copy of hello wrote: $out"
+# A file name with blanks and a dash, into a folder named by the pupil.
+(cd "$copies" && "$launcher" copy guess_number "my guess-number" >/dev/null) || fail "copying guess_number failed"
+out=$(cd "$copies/my guess-number" && make -s run </dev/null) || fail "make run of guess_number's copy failed"
+[ "$out" = "$("$lib/guess_number" </dev/null)" ] || fail "make run of guess_number's copy wrote: $out"
+# A copy is never made over a folder that holds something.
+status=0
+(cd "$copies" && "$launcher" copy hello 2>"$work/err") || status=$?
+if [ "$status" -ne 1 ] || ! grep -qF "'hello' is there already" "$work/err"; then
+  fail "a second copy of hello: status $status, $(cat "$work/err")"
+fi
+grep -qF 'Hello class' "$copies/hello/main.cpp" || fail "a second copy of hello changed the first"
+# The windowed programs build against the installed layer; the game's copy
+# has its pictures.
+for program in desk_calculator noughts_crosses; do
+  (cd "$copies" && "$launcher" copy "$program" >/dev/null) || fail "copying $program failed"
+  (cd "$copies/$program" && make -s >/dev/null) || fail "the copy of $program does not build"
+done
+cmp -s "$copies/noughts_crosses/img/nic.bmp" "$root/usr/share/teaching-programs/noughts_crosses/img/nic.bmp" ||
+  fail "the game's copy lacks its pictures"
+
 # --- the windowed programs through the launcher, from a folder without img ---
 # Colour of one pixel of a PNM stream, as "r g b".
 pixel() { pamcut -left "$1" -top "$2" -width 1 -height 1 | pamtopnm -plain | sed -n '4,$p' | tr -s ' \n' ' ' | sed 's/ *$//'; }
 
 mkdir "$root/elsewhere"
-export ROOT="$root" LAUNCHER="$launcher"
+export ROOT="$root" LAUNCHER="$launcher" COPIES="$copies"
 # shellcheck disable=SC2016 # the script's variables are expanded by its own shell
 (cd "$root/elsewhere" && "$with_xvfb" -persist sh -eu -c '
   "$LAUNCHER" desk_calculator &
@@ -319,6 +364,15 @@ export ROOT="$root" LAUNCHER="$launcher"
   xwd -silent -id "$window" | xwdtopnm 2>/dev/null > "$ROOT/screen.pnm"
   kill "$game"
   wait "$game" 2>/dev/null || true
+
+  # The pupil'"'"'s copy of the game, by make run in its folder.
+  (cd "$COPIES/noughts_crosses" && exec make -s run) &
+  copy=$!
+  window=$(timeout 20 xdotool search --sync --name "^Tic Tac Toe v1.0$" | head -n 1)
+  sleep 0.5
+  xwd -silent -id "$window" | xwdtopnm 2>/dev/null > "$ROOT/copy.pnm"
+  xdotool windowkill "$window"
+  wait "$copy" 2>/dev/null || true
 ') || fail "the windowed programs did not open their windows through the launcher"
 [ -s "$root/screen.pnm" ] || fail "no picture of the game's window"
 # Each window's class (its instance name or class name) is the one its entry
@@ -335,4 +389,5 @@ want_cell=$(bmptopnm "$img/nic.bmp" 2>/dev/null | pixel 50 50)
 turn=$(pixel 543 69 < "$root/screen.pnm")
 want_turn=$(bmptopnm "$img/osmall.bmp" 2>/dev/null | pixel 15 5)
 [ "$turn" = "$want_turn" ] || fail "the turn indicator shows $turn, not the small nought's $want_turn"
+[ "$(pixel 74 74 < "$root/copy.pnm")" = "$want_cell" ] || fail "the copy of the game does not show its pictures"
 echo "install_test: the install tree, its entries and the launcher are as they should be"
