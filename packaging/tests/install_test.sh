@@ -31,6 +31,7 @@ expected=$(
   {
     echo "755 usr/bin/teaching-programs"
     echo "644 usr/share/man/man1/teaching-programs.1"
+    echo "644 usr/share/man/pl/man1/teaching-programs.1"
     echo "644 usr/share/teaching-programs/programs.list"
     echo "644 usr/share/doc/teaching-programs/README"
     # The platform layer for the pupils' copies of the windowed programs.
@@ -212,12 +213,33 @@ for program in $programs; do
     fail "the launcher's list lacks $program: $description"
 done
 
-# Its manual page lists them too, each with what it does.
-page="$root/usr/share/man/man1/teaching-programs.1"
-for program in $programs; do
-  description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list")
-  grep -A1 -xF ".B $program" "$page" | grep -qxF "$description" ||
-    fail "the manual page lacks $program: $description"
+# Its manual page, in English and in Polish, as man shows it at any width:
+# no word broken at a line's end (a path copied from it is whole), every
+# program on a line with what it does, the changelog's date, the folders.
+changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
+for language in en pl; do
+  case $language in
+    en) page="$root/usr/share/man/man1/teaching-programs.1"; sections="FILES|SEE ALSO" ;;
+    pl) page="$root/usr/share/man/pl/man1/teaching-programs.1"; sections="PLIKI|ZOBACZ TAKŻE" ;;
+  esac
+  for width in 40 60 80 100 120; do
+    broken=$(MANWIDTH=$width LC_ALL=C.UTF-8 man -l "$page" 2>&1 | grep -E '[-‐]$' || true)
+    [ -z "$broken" ] || fail "the $language manual page breaks lines at $width columns: $broken"
+  done
+  shown=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$page" 2>&1)
+  for program in $programs; do
+    case $language in
+      en) description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list") ;;
+      pl) description=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]") ;;
+    esac
+    printf '%s\n' "$shown" | tr -s ' ' | grep -qxF " $program $description" ||
+      fail "the $language manual page does not show $program with what it does: $description"
+  done
+  [ "$(sed -n 's/^\.TH [^ ]* 1 "\([^"]*\)".*/\1/p' "$page")" = "$changelog_date" ] ||
+    fail "the $language manual page is not dated $changelog_date, the changelog's date"
+  [ "$(printf '%s\n' "$shown" | grep -cxE "$sections")" -eq 2 ] || fail "the $language manual page lacks $sections"
+  printf '%s\n' "$shown" | grep -qxF "       /usr/share/teaching-programs/examples/" ||
+    fail "the $language manual page does not name the sources' folder"
 done
 
 # What the launcher refuses: a message, no program started, exit status 2.
