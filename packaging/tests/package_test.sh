@@ -50,7 +50,7 @@ done
 DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
 expected=$(
   {
-    (cd "$work/tree" && find . -type f ! -path './usr/include/*' ! -path './usr/lib/*/teaching-programs/*' -printf '%m %p\n' |
+    (cd "$work/tree" && find . -type f ! -path './usr/include/*' ! -name 'lib*.a' -printf '%m %p\n' |
                         sed 's|^\(.* ./usr/share/man/.*\)$|\1.gz|')
     echo "644 ./usr/share/doc/teaching-programs/changelog.gz"
     echo "644 ./usr/share/doc/teaching-programs/copyright"
@@ -70,18 +70,20 @@ if [ "$actual" != "$expected" ]; then
 fi
 # The development package: alike from both builds, nothing for lintian to
 # say, and the install tree's platform layer with its own copyright and
-# changelog.
+# changelog (its libraries in the architecture's folder, lib/<triplet>/ in
+# the package, where the build's own install may have lib/).
 dev=$(ls "$work"/first/teaching-programs-dev_*.deb)
 cmp "$dev" "$work/second/$(basename "$dev")" || fail "two builds of the same tree differ: $(basename "$dev")"
 lintian --pedantic --fail-on error,warning,info,pedantic "$dev" || fail "lintian has something to say of $(basename "$dev")"
 expected=$(
   {
-    (cd "$work/tree" && find ./usr/include ./usr/lib/*/teaching-programs -type f)
+    (cd "$work/tree" && find ./usr/include -type f && find ./usr/lib -name 'lib*.a' | sed 's|.*/|./usr/lib/ARCH/teaching-programs/|')
     echo "./usr/share/doc/teaching-programs-dev/changelog.gz"
     echo "./usr/share/doc/teaching-programs-dev/copyright"
   } | LC_ALL=C sort
 )
-actual=$(dpkg-deb --fsys-tarfile "$dev" | tar -tf - | grep -v '/$' | LC_ALL=C sort)
+actual=$(dpkg-deb --fsys-tarfile "$dev" | tar -tf - | grep -v '/$' |
+         sed "s|^./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/|./usr/lib/ARCH/|" | LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "$(basename "$dev") holds:
 $actual
 not:
