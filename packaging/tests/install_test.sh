@@ -169,7 +169,7 @@ for program in $programs; do
     fail "$program's source action failed"
   [ "$(cat "$work/viewed")" = "UTF-8
 $first" ] || fail "$program's source action opened $(cat "$work/viewed"), not $first"
-  shown=$(LC_ALL=C DISPLAY=:99 NO_VIEWER=1 TERMINAL_STEPS="'?waits' '<q' '?ends'" \
+  shown=$(LC_ALL=C DISPLAY=:99 NO_VIEWER=1 TERMINAL_STEPS="'?waits' '<q\n' '?ends'" \
           run_entry "$entry" "$root" "Desktop Action ShowSource" | tr -d '\r') ||
     fail "$program's source action in a terminal failed"
   [ "$(cat "$work/title")" = "$(basename "$first")" ] || fail "$program's source shown under the title $(cat "$work/title")"

@@ -75,19 +75,19 @@ fi
 dev=$(ls "$work"/first/teaching-programs-dev_*.deb)
 cmp "$dev" "$work/second/$(basename "$dev")" || fail "two builds of the same tree differ: $(basename "$dev")"
 lintian --pedantic --fail-on error,warning,info,pedantic "$dev" || fail "lintian has something to say of $(basename "$dev")"
-expected=$(
+dev_expected=$(
   {
     (cd "$work/tree" && find ./usr/include -type f && find ./usr/lib -name 'lib*.a' | sed 's|.*/|./usr/lib/ARCH/teaching-programs/|')
     echo "./usr/share/doc/teaching-programs-dev/changelog.gz"
     echo "./usr/share/doc/teaching-programs-dev/copyright"
   } | LC_ALL=C sort
 )
-actual=$(dpkg-deb --fsys-tarfile "$dev" | tar -tf - | grep -v '/$' |
-         sed "s|^./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/|./usr/lib/ARCH/|" | LC_ALL=C sort)
-[ "$actual" = "$expected" ] || fail "$(basename "$dev") holds:
-$actual
+dev_actual=$(dpkg-deb --fsys-tarfile "$dev" | tar -tf - | grep -v '/$' |
+             sed "s|^./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/|./usr/lib/ARCH/|" | LC_ALL=C sort)
+[ "$dev_actual" = "$dev_expected" ] || fail "$(basename "$dev") holds:
+$dev_actual
 not:
-$expected"
+$dev_expected"
 
 # Every program is built with Debian's full hardening: position-independent,
 # its relocations read-only once bound, all of them at start (bindnow).
