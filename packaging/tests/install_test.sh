@@ -353,11 +353,13 @@ if [ "$status" -ne 1 ] || ! grep -qF "'hello' is there already" "$work/err"; the
   fail "a second copy of hello: status $status, $(cat "$work/err")"
 fi
 grep -qF 'Hello class' "$copies/hello/main.cpp" || fail "a second copy of hello changed the first"
-# The windowed programs build against the installed layer; the game's copy
-# has its pictures.
+# The windowed programs build against the installed layer (built with the
+# sanitizers, it needs them to link); the game's copy has its pictures.
+link=""
+if grep -qx 'SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then link=-fsanitize=address,undefined; fi
 for program in desk_calculator noughts_crosses; do
   (cd "$copies" && "$launcher" copy "$program" >/dev/null) || fail "copying $program failed"
-  (cd "$copies/$program" && make -s >/dev/null) || fail "the copy of $program does not build"
+  (cd "$copies/$program" && make -s LDFLAGS="$link" >/dev/null) || fail "the copy of $program does not build"
 done
 cmp -s "$copies/noughts_crosses/img/nic.bmp" "$root/usr/share/teaching-programs/noughts_crosses/img/nic.bmp" ||
   fail "the game's copy lacks its pictures"
