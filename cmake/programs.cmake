@@ -56,8 +56,8 @@ function(check_program_folder)
 endfunction()
 
 # pupil_sources(<program> <variable>): the source files given to the pupils: a
-# console program's one file; a windowed program's engine, window unit and
-# entry routine.
+# console program's one file; a windowed program's engine, window unit, icon
+# and entry routine.
 function(pupil_sources program variable)
   if(program IN_LIST CONSOLE_PROGRAMS)
     set(${variable} ${CONSOLE_SOURCE_${program}} PARENT_SCOPE)
@@ -66,6 +66,7 @@ function(pupil_sources program variable)
   get_target_property(engine ${program}_engine SOURCES)
   string(REGEX REPLACE "\\.cpp$" "" engine "${engine}")
   set(dir ${PROJECT_SOURCE_DIR}/${program})
-  set(${variable} ${dir}/${engine}.h ${dir}/${engine}.cpp ${dir}/Unit1.h ${dir}/Unit1.cpp ${dir}/${program}.cpp
+  set(${variable} ${dir}/${engine}.h ${dir}/${engine}.cpp ${dir}/Unit1.h ${dir}/Unit1.cpp ${dir}/mainicon.h
+                  ${dir}/mainicon.cpp ${dir}/${program}.cpp
       PARENT_SCOPE)
 endfunction()

@@ -23,6 +23,7 @@ waited() { awk -v name="$1" '!/^#/ && $1 == name && $2 == "console+wait" { found
 launcher="$root/usr/bin/teaching-programs"
 lib="$root/usr/lib/teaching-programs"
 examples="$root/usr/share/teaching-programs/examples"
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 # --- the tree: exactly these files (the icons and the software centres'
 # metadata have tests of their own), with these modes ---
@@ -30,7 +31,15 @@ expected=$(
   {
     echo "755 usr/bin/teaching-programs"
     echo "644 usr/share/man/man1/teaching-programs.1"
+    echo "644 usr/share/man/pl/man1/teaching-programs.1"
     echo "644 usr/share/teaching-programs/programs.list"
+    echo "644 usr/share/doc/teaching-programs/README"
+    # The platform layer for the pupils' copies of the windowed programs.
+    echo "644 usr/include/teaching-programs/vcl.h"
+    echo "644 usr/include/teaching-programs/sysutils.h"
+    for library in vcl vcl_bitmap vcl_sysutils; do
+      echo "644 usr/$libdir/teaching-programs/lib$library.a"
+    done
     for picture in nic o osmall x xsmall; do
       echo "644 usr/share/teaching-programs/noughts_crosses/img/$picture.bmp"
     done
@@ -42,7 +51,7 @@ expected=$(
         window)
           engine=$(sed -n 's/^add_library(.*_engine STATIC \([a-z_]*\)\.cpp)$/\1/p' "$source/$program/CMakeLists.txt")
           [ -n "$engine" ] || fail "no engine found for $program"
-          for f in "$engine.h" "$engine.cpp" Unit1.h Unit1.cpp "$program.cpp"; do
+          for f in "$engine.h" "$engine.cpp" Unit1.h Unit1.cpp mainicon.h mainicon.cpp "$program.cpp"; do
             echo "644 usr/share/teaching-programs/examples/$program/$f"
           done ;;
         *) fail "$program has no kind in programs.list" ;;
@@ -129,9 +138,7 @@ for program in $programs; do
   # terminal titled with its Polish name, checked as it runs below.
   exec_line=$(key "$entry" Exec)
   case $(kind "$program") in
-    console) want_exec="x-terminal-emulator -T \"$(key "$entry" "Name[pl]")\" -e /usr/bin/teaching-programs"
-             if waited "$program"; then want_exec="$want_exec --wait"; fi
-             want_exec="$want_exec $program"; want_class="" ;;
+    console) want_exec="/usr/bin/teaching-programs --terminal \"$(key "$entry" "Name[pl]")\" $program"; want_class="" ;;
     window) want_exec="/usr/bin/teaching-programs $program"; want_class=$program ;;
   esac
   [ "$exec_line" = "$want_exec" ] || fail "$program's Exec=$exec_line, not $want_exec"
@@ -155,14 +162,14 @@ for program in $programs; do
   # desktop's viewer where there is one, else paged in a terminal.
   [ "$(key "$entry" Actions)" = "ShowSource;" ] || fail "$program's entry has no action to show its source"
   for first in "$examples/$program"/*.cpp; do
-    case ${first##*/} in Unit1.cpp | "$program.cpp") ;; *) break ;; esac
+    case ${first##*/} in Unit1.cpp | mainicon.cpp | "$program.cpp") ;; *) break ;; esac
   done
   rm -f "$work/viewed"
   LC_ALL=C DISPLAY=:99 run_entry "$entry" "$root" "Desktop Action ShowSource" ||
     fail "$program's source action failed"
   [ "$(cat "$work/viewed")" = "UTF-8
 $first" ] || fail "$program's source action opened $(cat "$work/viewed"), not $first"
-  shown=$(LC_ALL=C DISPLAY=:99 NO_VIEWER=1 TERMINAL_STEPS="'?waits' '<q' '?ends'" \
+  shown=$(LC_ALL=C DISPLAY=:99 NO_VIEWER=1 TERMINAL_STEPS="'?waits' '<q\n' '?ends'" \
           run_entry "$entry" "$root" "Desktop Action ShowSource" | tr -d '\r') ||
     fail "$program's source action in a terminal failed"
   [ "$(cat "$work/title")" = "$(basename "$first")" ] || fail "$program's source shown under the title $(cat "$work/title")"
@@ -206,12 +213,33 @@ for program in $programs; do
     fail "the launcher's list lacks $program: $description"
 done
 
-# Its manual page lists them too, each with what it does.
-page="$root/usr/share/man/man1/teaching-programs.1"
-for program in $programs; do
-  description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list")
-  grep -A1 -xF ".B $program" "$page" | grep -qxF "$description" ||
-    fail "the manual page lacks $program: $description"
+# Its manual page, in English and in Polish, as man shows it at any width:
+# no word broken at a line's end (a path copied from it is whole), every
+# program on a line with what it does, the changelog's date, the folders.
+changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
+for language in en pl; do
+  case $language in
+    en) page="$root/usr/share/man/man1/teaching-programs.1"; sections="FILES|SEE ALSO" ;;
+    pl) page="$root/usr/share/man/pl/man1/teaching-programs.1"; sections="PLIKI|ZOBACZ TAKŻE" ;;
+  esac
+  for width in 40 60 80 100 120; do
+    broken=$(MANWIDTH=$width LC_ALL=C.UTF-8 man -l "$page" 2>&1 | grep -E '[-‐]$' || true)
+    [ -z "$broken" ] || fail "the $language manual page breaks lines at $width columns: $broken"
+  done
+  shown=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$page" 2>&1)
+  for program in $programs; do
+    case $language in
+      en) description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list") ;;
+      pl) description=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]") ;;
+    esac
+    printf '%s\n' "$shown" | tr -s ' ' | grep -qxF " $program $description" ||
+      fail "the $language manual page does not show $program with what it does: $description"
+  done
+  [ "$(sed -n 's/^\.TH [^ ]* 1 "\([^"]*\)".*/\1/p' "$page")" = "$changelog_date" ] ||
+    fail "the $language manual page is not dated $changelog_date, the changelog's date"
+  [ "$(printf '%s\n' "$shown" | grep -cxE "$sections")" -eq 2 ] || fail "the $language manual page lacks $sections"
+  printf '%s\n' "$shown" | grep -qxF "       /usr/share/teaching-programs/examples/" ||
+    fail "the $language manual page does not name the sources' folder"
 done
 
 # What the launcher refuses: a message, no program started, exit status 2.
@@ -235,6 +263,11 @@ refused "unknown option '-x'" -x month_days
 refused "Usage: teaching-programs" --wait
 refused "Usage: teaching-programs" source
 refused "Usage: teaching-programs" source month_days x
+refused "Usage: teaching-programs" --terminal month_days
+refused "no program named 'nope'" --terminal Nope nope
+refused "Usage: teaching-programs" copy
+refused "no program named 'nope'" copy nope
+refused "Usage: teaching-programs" copy hello a b
 
 # Started through a linked folder, as /bin is linked to /usr/bin, it finds
 # its programs all the same.
@@ -295,6 +328,42 @@ for program in $programs; do
   [ "$through" = "${direct%.}$ended." ] || fail "$program's entry command wrote: $through"
 done
 
+# --- a pupil's copy ---
+# Copied into a folder whose name has a blank, a program builds with make and
+# runs with make run, and builds again once changed.
+copies="$work/pupil's copies"
+mkdir "$copies"
+(cd "$copies" && "$launcher" copy hello >/dev/null) || fail "copying hello failed"
+(cd "$copies/hello" && make -s) || fail "the copy of hello does not build"
+out=$(cd "$copies/hello" && "$pty_dialogue" '?waits' '<\n' '?ends' -- make -s run) || fail "make run of hello's copy failed"
+[ "$out" = "Hello world
+Wcisnij enter, aby zamknac program." ] || fail "make run of hello's copy wrote: $out"
+sed -i 's/Hello world/Hello class/' "$copies/hello/main.cpp" || fail "the copy of hello cannot be changed"
+out=$(cd "$copies/hello" && make -s run </dev/null) || fail "make run of the changed copy failed"
+[ "$out" = "Hello class
+Wcisnij enter, aby zamknac program." ] || fail "the changed copy of hello wrote: $out"
+# A file name with blanks and a dash, into a folder named by the pupil.
+(cd "$copies" && "$launcher" copy guess_number "my guess-number" >/dev/null) || fail "copying guess_number failed"
+out=$(cd "$copies/my guess-number" && make -s run </dev/null) || fail "make run of guess_number's copy failed"
+[ "$out" = "$("$lib/guess_number" </dev/null)" ] || fail "make run of guess_number's copy wrote: $out"
+# A copy is never made over a folder that holds something.
+status=0
+(cd "$copies" && "$launcher" copy hello 2>"$work/err") || status=$?
+if [ "$status" -ne 1 ] || ! grep -qF "'hello' is there already" "$work/err"; then
+  fail "a second copy of hello: status $status, $(cat "$work/err")"
+fi
+grep -qF 'Hello class' "$copies/hello/main.cpp" || fail "a second copy of hello changed the first"
+# The windowed programs build against the installed layer (built with the
+# sanitizers, it needs them to link); the game's copy has its pictures.
+link=""
+if grep -qx 'SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then link=-fsanitize=address,undefined; fi
+for program in desk_calculator noughts_crosses; do
+  (cd "$copies" && "$launcher" copy "$program" >/dev/null) || fail "copying $program failed"
+  (cd "$copies/$program" && make -s LDFLAGS="$link" >/dev/null) || fail "the copy of $program does not build"
+done
+cmp -s "$copies/noughts_crosses/img/nic.bmp" "$root/usr/share/teaching-programs/noughts_crosses/img/nic.bmp" ||
+  fail "the game's copy lacks its pictures"
+
 # --- the windowed programs through the launcher, from a folder without img ---
 # Whether a picture of the game's window shows its pictures: cell 1 empty and
 # the turn indicator a small nought; if not, says what it shows. A script, so
@@ -314,7 +383,7 @@ EOF
 chmod +x "$root/game_shown"
 
 mkdir "$root/elsewhere"
-export ROOT="$root" LAUNCHER="$launcher"
+export ROOT="$root" LAUNCHER="$launcher" COPIES="$copies"
 # The game draws its pictures in its own time: its window is read until they
 # show, for up to 20 s, far longer than that takes on a busy machine.
 # shellcheck disable=SC2016 # the script's variables are expanded by its own shell
@@ -338,6 +407,18 @@ export ROOT="$root" LAUNCHER="$launcher"
   done
   kill "$game"
   wait "$game" 2>/dev/null || true
+
+  # The pupil'"'"'s copy of the game, by make run in its folder.
+  (cd "$COPIES/noughts_crosses" && exec make -s run) &
+  copy=$!
+  window=$(timeout 20 xdotool search --sync --name "^Tic Tac Toe v1.0$" | head -n 1)
+  for _ in $(seq 200); do
+    xwd -silent -id "$window" 2>/dev/null | xwdtopnm 2>/dev/null > "$ROOT/copy.pnm" || true
+    if "$ROOT/game_shown" "$ROOT/copy.pnm" >/dev/null 2>&1; then break; fi
+    sleep 0.1
+  done
+  xdotool windowkill "$window"
+  wait "$copy" 2>/dev/null || true
 ') || fail "the windowed programs did not open their windows through the launcher"
 [ -s "$root/screen.pnm" ] || fail "no picture of the game's window"
 shown=$("$root/game_shown" "$root/screen.pnm") || fail "$shown"
@@ -348,4 +429,5 @@ for program in desk_calculator noughts_crosses; do
   grep -qF "\"$(key "$entry" StartupWMClass)\"" "$root/$program.class" ||
     fail "$program's window has the $(cat "$root/$program.class"), its entry names $(key "$entry" StartupWMClass)"
 done
+"$root/game_shown" "$root/copy.pnm" >/dev/null || fail "the copy of the game does not show its pictures"
 echo "install_test: the install tree, its entries and the launcher are as they should be"

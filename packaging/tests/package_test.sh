@@ -50,7 +50,8 @@ done
 DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
 expected=$(
   {
-    (cd "$work/tree" && find . -type f -printf '%m %p\n' | sed 's|^\(.* ./usr/share/man/.*\)$|\1.gz|')
+    (cd "$work/tree" && find . -type f ! -path './usr/include/*' ! -name 'lib*.a' -printf '%m %p\n' |
+                        sed 's|^\(.* ./usr/share/man/.*\)$|\1.gz|')
     echo "644 ./usr/share/doc/teaching-programs/changelog.gz"
     echo "644 ./usr/share/doc/teaching-programs/copyright"
     echo "644 ./usr/share/lintian/overrides/teaching-programs"
@@ -67,6 +68,37 @@ if [ "$actual" != "$expected" ]; then
   diff "$work/expected" "$work/actual" >&2 || true
   fail "the package's files are not the install tree"
 fi
+# The development package: alike from both builds, nothing for lintian to
+# say, and the install tree's platform layer with its own copyright and
+# changelog (its libraries in the architecture's folder, lib/<triplet>/ in
+# the package, where the build's own install may have lib/).
+dev=$(ls "$work"/first/teaching-programs-dev_*.deb)
+cmp "$dev" "$work/second/$(basename "$dev")" || fail "two builds of the same tree differ: $(basename "$dev")"
+lintian --pedantic --fail-on error,warning,info,pedantic "$dev" || fail "lintian has something to say of $(basename "$dev")"
+dev_expected=$(
+  {
+    (cd "$work/tree" && find ./usr/include -type f && find ./usr/lib -name 'lib*.a' | sed 's|.*/|./usr/lib/ARCH/teaching-programs/|')
+    echo "./usr/share/doc/teaching-programs-dev/changelog.gz"
+    echo "./usr/share/doc/teaching-programs-dev/copyright"
+  } | LC_ALL=C sort
+)
+dev_actual=$(dpkg-deb --fsys-tarfile "$dev" | tar -tf - | grep -v '/$' |
+             sed "s|^./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/|./usr/lib/ARCH/|" | LC_ALL=C sort)
+[ "$dev_actual" = "$dev_expected" ] || fail "$(basename "$dev") holds:
+$dev_actual
+not:
+$dev_expected"
+
+# Every program is built with Debian's full hardening: position-independent,
+# its relocations read-only once bound, all of them at start (bindnow).
+dpkg-deb -x "$deb" "$work/unpacked"
+for program in "$work"/unpacked/usr/lib/teaching-programs/*; do
+  name=$(basename "$program")
+  readelf -h "$program" | grep -q 'Type: *DYN' || fail "$name is not position-independent"
+  readelf -l "$program" | grep -q GNU_RELRO || fail "$name has no read-only relocations"
+  readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "$name is not linked to bind its symbols at start (bindnow)"
+done
+
 on_path=$(printf '%s\n' "$actual" | awk '{ print $2 }' | grep -E '^\./(usr/)?(s?bin|games)/' || true)
 [ "$on_path" = ./usr/bin/teaching-programs ] || fail "on PATH: $on_path"
 echo "package_test: $(basename "$deb") built twice alike, lintian is silent, depends on: $depends"

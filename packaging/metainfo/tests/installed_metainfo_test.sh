@@ -2,7 +2,8 @@
 # The AppStream metainfo as installed into a temporary DESTDIR: one file for
 # each program, named by its component id, accepted by appstreamcli with no
 # error and no warning; each component launched by its desktop entry, named
-# and summarised in English and Polish; the windowed programs showing the
+# and summarised as that entry in English and in Polish, its release dated as
+# the changelog's newest entry; the windowed programs showing the
 # README's screenshots.
 # Usage: installed_metainfo_test.sh <build folder> <source folder> <windowed programs> -- <console programs>
 set -eu
@@ -17,8 +18,9 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "installed_metainfo_test: $*" >&2; exit 1; }
 
-DESTDIR="$root" cmake --install "$build" --prefix /usr --component metainfo >/dev/null
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 metainfo=$root/usr/share/metainfo
+changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
 
 expected=$(for program in $windowed $console; do
   echo "org.example.teaching_programs.$program.metainfo.xml"; done | LC_ALL=C sort)
@@ -42,10 +44,19 @@ for program in $windowed $console; do
   [ "$(value /component/id)" = "$id" ] || fail "$file: id $(value /component/id)"
   [ "$(value "/component/launchable[@type='desktop-id']")" = "$id.desktop" ] ||
     fail "$file: not launched by $id.desktop"
-  for field in name summary; do
-    [ -n "$(value "/component/${field}[not(@xml:lang)]")" ] || fail "$file: no English $field"
-    [ -n "$(value "/component/${field}[@xml:lang='pl']")" ] || fail "$file: no Polish $field"
+  # Named and summarised as its menu entry, in English, and in Polish for
+  # Polish users.
+  entry=$root/usr/share/applications/$id.desktop
+  entry_value() { awk -v key="$1" '/^\[/ { main = ($0 == "[Desktop Entry]") } main && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$entry"; }
+  for pair in name:Name summary:Comment; do
+    field=${pair%%:*} key=${pair#*:}
+    [ "$(value "/component/${field}[not(@xml:lang)]")" = "$(entry_value "$key")" ] ||
+      fail "$file: the English $field is not the entry's $key $(entry_value "$key")"
+    [ "$(value "/component/${field}[@xml:lang='pl']")" = "$(entry_value "${key}[pl]")" ] ||
+      fail "$file: the Polish $field is not the entry's ${key}[pl] $(entry_value "${key}[pl]")"
   done
+  [ "$(value "/component/releases/release/@date")" = "$changelog_date" ] ||
+    fail "$file: the release is dated $(value "/component/releases/release/@date"), the changelog $changelog_date"
   screenshots=$(value "count(/component/screenshots/screenshot)")
   case " $windowed " in
     *" $program "*)
