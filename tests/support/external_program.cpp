@@ -64,11 +64,63 @@ EndWithoutDisplay RunWithoutDisplay(const std::string& path)
     return end;
 }
 
+namespace {
+
+std::string Environment(const char* name, const char* otherwise = "")
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : otherwise;
+}
+
+std::string Wine() { return Environment("WINE", "/usr/lib/wine/wine64"); }
+
+}  // namespace
+
+std::vector<std::string> ProbeWindows(const std::string& command, const std::string& title)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    std::string wine = Wine(), probe = Environment("WINDOWS_PROBE"), what = command, name = title;
+    char* argv[] = {wine.data(), probe.data(), what.data(), name.data(), nullptr};
+    pid_t pid;
+    bool started = posix_spawn(&pid, wine.c_str(), &files, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    close(out[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; started && (n = read(out[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<size_t>(n));
+    close(out[0]);
+    int waited = 0;
+    if (!started || waitpid(pid, &waited, 0) != pid || StatusOf(waited) != 0)
+        return {};
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
 ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr))
 {
-    std::string file = path;
+    std::string file = path, wine = Wine();
+    wine_ = file.size() > 4 && file.compare(file.size() - 4, 4, ".exe") == 0;
     char* argv[] = {file.data(), nullptr};
-    started_ = display_ && posix_spawn(&pid_, file.c_str(), nullptr, nullptr, argv, environ) == 0;
+    char* underWine[] = {wine.data(), file.data(), nullptr};
+    started_ = display_ && posix_spawn(&pid_, wine_ ? wine.c_str() : file.c_str(), nullptr, nullptr,
+                                       wine_ ? underWine : argv, environ) == 0;
 }
 
 ExternalProgram::~ExternalProgram()
@@ -84,8 +136,18 @@ ExternalProgram::~ExternalProgram()
 Window ExternalProgram::FindWindow(const std::string& title)
 {
     for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-        if (Window found = FindMappedWindow(display_, title))
-            return found;
+        if (Window found = FindMappedWindow(display_, title)) {
+            if (!wine_)
+                return found;
+            // The client area's corner on the screen, as Windows has it.
+            std::vector<std::string> lines = ProbeWindows("window", title);
+            int x = 0, y = 0;
+            if (!lines.empty() && std::sscanf(lines[0].c_str(), "%d %d", &x, &y) == 2) {
+                std::vector<int> outer = Geometry(found);
+                clientOffsets_[found] = {x - outer[0], y - outer[1]};
+                return found;
+            }
+        }
         std::this_thread::sleep_for(20ms);
     }
     return 0;
@@ -118,9 +180,17 @@ std::vector<int> ExternalProgram::Geometry(Window window)
     return {x, y, a.width, a.height};
 }
 
+std::pair<int, int> ExternalProgram::ClientOffset(Window window) const
+{
+    auto offset = clientOffsets_.find(window);
+    return offset == clientOffsets_.end() ? std::pair<int, int>{0, 0} : offset->second;
+}
+
 void ExternalProgram::Click(Window window, int x, int y)
 {
-    RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"});
+    auto [dx, dy] = ClientOffset(window);
+    RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy),
+                "click", "1"});
     std::this_thread::sleep_for(50ms);
 }
 
@@ -139,7 +209,8 @@ void ExternalProgram::SendCloseRequest(Window window) { ::SendCloseRequest(displ
 
 std::vector<unsigned long> ExternalProgram::Colours(Window window, int x, int y, int w, int h)
 {
-    return WindowColours(display_, window, x, y, w, h);
+    auto [dx, dy] = ClientOffset(window);
+    return WindowColours(display_, window, x + dx, y + dy, w, h);
 }
 
 std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within)
