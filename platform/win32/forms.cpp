@@ -101,6 +101,20 @@ LRESULT CALLBACK FormWindow::Proc(HWND window, UINT message, WPARAM wParam, LPAR
         // Labels on the window's button face.
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_ACTIVATE:
+        // As a dialog box does: the focus goes back to the control that had
+        // it, at first the first control in tab order.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && GetParent(focus) == window)
+                form->focus = focus;
+        } else {
+            HWND focus =
+                form->focus && IsWindowEnabled(form->focus) ? form->focus : GetNextDlgTabItem(window, nullptr, FALSE);
+            if (focus)
+                SetFocus(focus);
+        }
+        return 0;
     case WM_CLOSE:
         form->form->Close();
         return 0;

@@ -66,6 +66,7 @@ public:
     TForm* form;
     HWND window;
     std::vector<TControl*> controls;  // in the order of the description
+    HWND focus = nullptr;             // the control that had the focus when the window was last active
 };
 
 // The window of the form that a control belongs to.

@@ -186,11 +186,11 @@ std::pair<int, int> ExternalProgram::ClientOffset(Window window) const
     return offset == clientOffsets_.end() ? std::pair<int, int>{0, 0} : offset->second;
 }
 
-void ExternalProgram::Click(Window window, int x, int y)
+void ExternalProgram::Click(Window window, int x, int y, int button)
 {
     auto [dx, dy] = ClientOffset(window);
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy),
-                "click", "1"});
+                "click", std::to_string(button)});
     std::this_thread::sleep_for(50ms);
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 std::string Utf8(const std::wstring& text)
 {
-    int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                     nullptr);
+    int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
     return utf8;
@@ -45,8 +45,8 @@ std::wstring TextOf(HWND window)
         return {};
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                        2000, &copied);
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
+                        &copied);
     text.resize(static_cast<size_t>(copied));
     return text;
 }
@@ -101,8 +101,7 @@ int Controls(HWND window)
         GetWindowRect(c, &r);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
         std::printf("%s %ld %ld %ld %ld %d %d %s\n", Utf8(ClassOf(c)).c_str(), r.left, r.top, r.right - r.left,
-                    r.bottom - r.top, IsWindowEnabled(c) ? 1 : 0, gui.hwndFocus == c ? 1 : 0,
-                    Utf8(TextOf(c)).c_str());
+                    r.bottom - r.top, IsWindowEnabled(c) ? 1 : 0, gui.hwndFocus == c ? 1 : 0, Utf8(TextOf(c)).c_str());
     }
     return 0;
 }
