@@ -1,5 +1,5 @@
-// The calculator's window: its form description, the handlers, each calling
-// one engine operation, and the window operations the engine uses.
+// Okno kalkulatora: opis formularza, procedury obsługi kliknięć (każda wywołuje
+// jedną operację silnika) i operacje okna, z których korzysta silnik.
 #include "Unit1.h"
 
 #include "mainicon.h"
@@ -32,8 +32,8 @@ const TFormDescription TForm1::Description = {
                       {&TForm1::Zamknij1, "Zamknij1", "Zamknij", &TForm1::Zamknij1Click},
                   }},
     .Controls = {
-        // field                  name            caption left top width height tab on click
-        {&TForm1::wynik,        "wynik",        "",   16,  48, 273, 21,  0, nullptr, crDefault, false},  // disabled
+        // pole                   nazwa           napis lewo góra szer. wys. tab kliknięcie
+        {&TForm1::wynik,        "wynik",        "",   16,  48, 273, 21,  0, nullptr, crDefault, false},  // nieaktywne
         {&TForm1::siedem,       "siedem",       "7",   8,  80,  75, 25,  1, &TForm1::siedemClick},
         {&TForm1::dodawanie,    "dodawanie",    "+", 248, 176,  65, 25,  2, &TForm1::dodawanieClick},
         {&TForm1::cztery,       "cztery",       "4",   8, 112,  75, 25,  3, &TForm1::czteryClick},
@@ -77,9 +77,9 @@ void TForm1::N2Click(TObject*) { wybierz_dzialanie('+'); }
 void TForm1::odejmowanieClick(TObject*) { wybierz_dzialanie('-'); }
 void TForm1::Odejmij1Click(TObject*) { wybierz_dzialanie('-'); }
 void TForm1::mnozenieClick(TObject*) { wybierz_dzialanie('*'); }
-void TForm1::Podziel1Click(TObject*) { wybierz_dzialanie('*'); }  // its caption says "Pomnoz (*)"
+void TForm1::Podziel1Click(TObject*) { wybierz_dzialanie('*'); }  // jego napis to "Pomnoz (*)"
 void TForm1::dzielenieClick(TObject*) { wybierz_dzialanie('/'); }
-void TForm1::Pomnoz1Click(TObject*) { wybierz_dzialanie('/'); }  // its caption says "Podziel (/)"
+void TForm1::Pomnoz1Click(TObject*) { wybierz_dzialanie('/'); }  // jego napis to "Podziel (/)"
 
 void TForm1::rownaClick(TObject*) { oblicz(false); }
 void TForm1::Wynik1Click(TObject*) { oblicz(true); }
@@ -92,7 +92,7 @@ void TForm1::wlaczBNTClick(TObject*) { wlacz(); }
 void TForm1::wylaczbntClick(TObject*) { wylacz(); }
 void TForm1::Zamknij1Click(TObject*) { wylacz(); }
 
-// The engine's window operations.
+// Operacje okna, z których korzysta silnik.
 AnsiString tekst_wyniku() { return Form1->wynik->Text; }
 void ustaw_tekst_wyniku(const AnsiString& tekst) { Form1->wynik->Text = tekst; }
 void wyczysc_wynik() { Form1->wynik->Clear(); }

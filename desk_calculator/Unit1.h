@@ -1,10 +1,10 @@
-// The calculator's window: a display, nineteen keys and a pop-up menu.
+// Okno kalkulatora: wyświetlacz, dziewiętnaście klawiszy i menu podręczne.
 #pragma once
 
 #include "vcl.h"
 
 class TForm1 : public TForm {
-public:  // the published part: built and bound from the form description
+public:  // część opublikowana: kontrolki i procedury obsługi, tworzone i łączone według opisu formularza
     TEdit* wynik;
     TButton* siedem;
     TButton* dodawanie;
@@ -64,7 +64,7 @@ public:  // the published part: built and bound from the form description
 
 public:
     explicit TForm1(TComponent* Owner);
-    static const TFormDescription Description;  // in Unit1.cpp
+    static const TFormDescription Description;  // w Unit1.cpp
 };
 
 extern TForm1* Form1;

@@ -1,4 +1,4 @@
-// The desk calculator: creates its one window and runs until it is closed.
+// Kalkulator biurkowy: tworzy swoje jedyne okno i działa, dopóki użytkownik go nie zamknie.
 #include "Unit1.h"
 
 int main()
@@ -8,8 +8,10 @@ int main()
         Application->CreateForm(&Form1);
         Application->Run();
     } catch (Exception& exception) {
+        // Błąd, który dotarł aż tutaj, pokazujemy w okienku błędu.
         Application->ShowException(&exception);
     } catch (...) {
+        // Każdy inny wyjątek pokazujemy tak samo, jako Exception z pustym komunikatem.
         try {
             throw Exception("");
         } catch (Exception& exception) {

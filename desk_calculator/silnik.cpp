@@ -1,5 +1,5 @@
-// The desk calculator's rules: what each key and menu command does to the
-// operands, the pending operation and the display.
+// Zasady kalkulatora: co każdy klawisz i polecenie menu robi z liczbami
+// działania, z wybranym działaniem i z wyświetlaczem.
 #include "silnik.h"
 
 #include <cmath>
@@ -10,17 +10,18 @@ char znak = 0;
 bool jest_przecinek = false;
 bool wlaczony = false;
 
-// The display's number as a single-precision operand. A number too large
-// for single precision (it would become an infinity) is refused.
+// Zamienia tekst z wyświetlacza na liczbę działania typu float. Liczba za duża
+// dla typu float (stałaby się nieskończonością) jest odrzucana z błędem.
 static float na_operand(const AnsiString& tekst)
 {
     Extended liczba = StrToFloat(tekst);
-    // From here up every value rounds to infinity, not to the largest float.
+    // Od tej wartości w górę każda liczba zaokrągla się do nieskończoności, a nie do największej liczby float.
     if (std::fabs(liczba) >= 0x1.ffffffp127L)
         throw EConvertError("'" + tekst + "' is out of the calculator's range");
     return float(liczba);
 }
 
+// Klawisz cyfry: dopisuje cyfrę na końcu wyświetlacza.
 void wpisz_cyfre(char cyfra)
 {
     if (!wlaczony)
@@ -28,6 +29,7 @@ void wpisz_cyfre(char cyfra)
     ustaw_tekst_wyniku(tekst_wyniku() + cyfra);
 }
 
+// Klawisz przecinka: dopisuje przecinek, ale tylko jeden na liczbę.
 void wpisz_przecinek()
 {
     if (!wlaczony || jest_przecinek)
@@ -36,6 +38,8 @@ void wpisz_przecinek()
     jest_przecinek = true;
 }
 
+// Klawisz działania: liczba z wyświetlacza staje się pierwszą liczbą działania,
+// a wyświetlacz czeka pusty na drugą.
 void wybierz_dzialanie(char dzialanie)
 {
     if (!wlaczony)
@@ -46,13 +50,15 @@ void wybierz_dzialanie(char dzialanie)
     jest_przecinek = false;
 }
 
+// Klawisz "=" (w_okienku false) albo polecenie "Wynik" (w_okienku true): liczba
+// z wyświetlacza staje się drugą liczbą działania, a na wyświetlaczu pojawia się wynik.
 void oblicz(bool w_okienku)
 {
     if (znak == ' ')
         return;
     liczba2 = na_operand(tekst_wyniku());
     AnsiString wynik = "0";
-    // Extended precision, starting from the exact single-precision values.
+    // Liczymy w rozszerzonej precyzji (Extended), zaczynając od dokładnych wartości typu float.
     Extended a = liczba1;
     Extended b = liczba2;
     switch (znak) {
@@ -79,6 +85,7 @@ void oblicz(bool w_okienku)
     ustaw_tekst_wyniku(wynik);
 }
 
+// Klawisz "C" i polecenie "Wyczysc": czyści tylko wyświetlacz, liczby i działanie zostają.
 void wyczysc()
 {
     if (!wlaczony)
@@ -86,6 +93,7 @@ void wyczysc()
     wyczysc_wynik();
 }
 
+// Klawisz ON: pusty wyświetlacz, żadnego wybranego działania; kalkulator jest włączony.
 void wlacz()
 {
     ustaw_tekst_wyniku("");
@@ -94,6 +102,7 @@ void wlacz()
     wlaczony = true;
 }
 
+// Klawisz OFF i polecenie "Zamknij": zamyka okno, a z nim program.
 void wylacz()
 {
     if (!wlaczony)

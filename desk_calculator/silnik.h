@@ -1,16 +1,16 @@
-// The desk calculator's memory and the rules of its keys and menu commands.
+// Silnik kalkulatora: jego pamięć i zasady działania klawiszy oraz poleceń menu.
 #pragma once
 
 #include "sysutils.h"
 
-// Program-wide values, all zero when the program starts.
-extern float liczba1;        // first operand, set by wybierz_dzialanie
-extern float liczba2;        // second operand, set by oblicz
-extern char znak;            // pending operation: ' ' after ON, else '+', '-', '*' or '/'
-extern bool jest_przecinek;  // the comma key has appended a comma
-extern bool wlaczony;        // ON has been pressed
+// Zmienne globalne programu; na początku programu wszystkie są zerami.
+extern float liczba1;        // pierwsza liczba działania; ustawia ją wybierz_dzialanie
+extern float liczba2;        // druga liczba działania; ustawia ją oblicz
+extern char znak;            // wybrane działanie: ' ' po ON, potem '+', '-', '*' albo '/'
+extern bool jest_przecinek;  // klawisz przecinka dopisał już przecinek
+extern bool wlaczony;        // kalkulator włączono klawiszem ON
 
-// Operations, one for each key or menu command.
+// Operacje silnika, po jednej na każdy klawisz albo polecenie menu.
 void wpisz_cyfre(char cyfra);
 void wpisz_przecinek();
 void wybierz_dzialanie(char dzialanie);
@@ -19,9 +19,9 @@ void wyczysc();
 void wlacz();
 void wylacz();
 
-// What the engine needs from its window; the window unit defines these.
-AnsiString tekst_wyniku();  // the display's text
-void ustaw_tekst_wyniku(const AnsiString& tekst);
-void wyczysc_wynik();                            // empties the display
-void pokaz_informacje(const AnsiString& tekst);  // information box; returns when closed
-void zamknij_okno();                             // closes the main window
+// Czego silnik potrzebuje od okna; te funkcje są zdefiniowane w module okna (Unit1.cpp).
+AnsiString tekst_wyniku();                         // tekst z wyświetlacza
+void ustaw_tekst_wyniku(const AnsiString& tekst);  // wpisuje tekst na wyświetlacz
+void wyczysc_wynik();                              // czyści wyświetlacz
+void pokaz_informacje(const AnsiString& tekst);    // okienko z informacją; wraca, gdy użytkownik je zamknie
+void zamknij_okno();                               // zamyka główne okno, a tym samym program

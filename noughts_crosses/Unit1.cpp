@@ -1,5 +1,5 @@
-// The game's window: its form description, the handlers, each calling one
-// engine operation, and the window operations the engine uses.
+// Okno gry: opis formularza, procedury obsługi zdarzeń (każda wywołuje jedną
+// operację silnika) i operacje okna, z których korzysta silnik.
 #include "Unit1.h"
 
 #include "gra.h"
@@ -22,7 +22,7 @@ const TFormDescription TForm1::Description = {
                .Icon = MAINICON},
     .OnCreate = &TForm1::FormCreate,
     .Controls = {
-        // field             name       caption         left top width height tab on click             cursor       enabled font
+        // pole              nazwa      napis          lewo góra szer. wys. tab kliknięcie           kursor       aktywna czcionka
         {&TForm1::pole1,   "pole1",   "",              24,  24, 100, 100, -1, &TForm1::pole1Click, crHandPoint},
         {&TForm1::pole2,   "pole2",   "",             120,  24, 100, 100, -1, &TForm1::pole2Click, crHandPoint},
         {&TForm1::pole3,   "pole3",   "",             216,  24, 100, 100, -1, &TForm1::pole3Click, crHandPoint},
@@ -53,9 +53,9 @@ void TForm1::pole7Click(TObject*) { ruch(7); }
 void TForm1::pole8Click(TObject*) { ruch(8); }
 void TForm1::pole9Click(TObject*) { ruch(9); }
 
-// The engine's window operations.
+// Operacje okna, z których korzysta silnik.
 
-// The file of each picture, read from the working folder every time it is shown.
+// Plik każdego obrazka; czytany z folderu roboczego za każdym razem, gdy obrazek jest pokazywany.
 static const char* plik(obraz rysunek)
 {
     switch (rysunek) {

@@ -1,10 +1,10 @@
-// The game's window: nine cells of the board, the turn indicator and "Od nowa".
+// Okno gry: dziewięć pól planszy, wskaźnik tury i przycisk "Od nowa".
 #pragma once
 
 #include "vcl.h"
 
 class TForm1 : public TForm {
-public:  // the published part: built and bound from the form description
+public:  // część opublikowana: kontrolki i procedury obsługi, tworzone i łączone według opisu formularza
     TImage* pole1;
     TImage* pole2;
     TImage* pole3;
@@ -30,10 +30,10 @@ public:  // the published part: built and bound from the form description
 
 public:
     explicit TForm1(TComponent* Owner);
-    static const TFormDescription Description;  // in Unit1.cpp
+    static const TFormDescription Description;  // w Unit1.cpp
 };
 
 extern TForm1* Form1;
 
-// The image of cell 1 to 9 of Form1.
+// Obrazek pola od 1 do 9 w oknie Form1.
 TImage* komorka(int pole);

@@ -1,4 +1,4 @@
-// Noughts and crosses: the board, the turn and the rules of the game.
+// Kółko i krzyżyk: plansza, kolejka graczy i zasady gry.
 #include "gra.h"
 
 char stan_pola1;
@@ -16,7 +16,7 @@ char& stan_pola(int pole)
 {
     // clang-format off
     static char* const pola[10] = {
-        nullptr,  // there is no cell 0
+        nullptr,  // pola 0 nie ma
         &stan_pola1, &stan_pola2, &stan_pola3,
         &stan_pola4, &stan_pola5, &stan_pola6,
         &stan_pola7, &stan_pola8, &stan_pola9,
@@ -25,16 +25,17 @@ char& stan_pola(int pole)
     return *pola[pole];
 }
 
-// The eight lines of three, in the order they are tested.
+// Osiem linii po trzy pola, w kolejności sprawdzania.
 static const int linie[8][3] = {
-    {1, 2, 3}, {4, 5, 6}, {7, 8, 9},  // rows
-    {1, 4, 7}, {2, 5, 8}, {3, 6, 9},  // columns
-    {1, 5, 9}, {3, 5, 7},             // diagonals
+    {1, 2, 3}, {4, 5, 6}, {7, 8, 9},  // wiersze
+    {1, 4, 7}, {2, 5, 8}, {3, 6, 9},  // kolumny
+    {1, 5, 9}, {3, 5, 7},             // przekątne
 };
 
+// Nowa gra: wszystkie pola puste i znów aktywne, zaczyna kółko.
 void nowa_gra()
 {
-    // The pictures come first: if one fails to load, the game state stays as it was.
+    // Najpierw obrazki: jeśli któregoś nie da się wczytać, stan gry zostaje taki, jaki był.
     for (int k = 1; k <= 9; k++)
         pokaz_pole(k, obraz_nic);
     pokaz_ture(obraz_osmall);
@@ -47,12 +48,14 @@ void nowa_gra()
         ustaw_pole_aktywne(k, true);
 }
 
+// Ruch na pole: gracz stawia swój znak, kolej przechodzi na drugiego gracza,
+// a pole przestaje przyjmować kliknięcia.
 void ruch(int pole)
 {
     if (pole < 1 || pole > 9)
-        return;  // there is no such cell
+        return;  // nie ma takiego pola
     if (stan_pola(pole) != 'n')
-        return;  // the cell is taken, or the game has not been reset yet
+        return;  // pole jest zajęte albo gra jeszcze się nie zaczęła
 
     if (gracz == 'o') {
         pokaz_pole(pole, obraz_o);
@@ -70,6 +73,7 @@ void ruch(int pole)
     sprawdz_wygrana();
 }
 
+// Sprawdza po kolei osiem linii; przy pierwszej pełnej linii ogłasza zwycięzcę.
 void sprawdz_wygrana()
 {
     for (const auto& linia : linie) {
@@ -77,7 +81,8 @@ void sprawdz_wygrana()
         char b = stan_pola(linia[1]);
         char c = stan_pola(linia[2]);
         if (a != 'n' && a == b && b == c) {
-            // gracz has already passed to the other side, so 'x' means nought has just won.
+            // gracz wskazuje już następnego gracza, więc 'x' znaczy, że właśnie wygrało kółko.
+            // Napisy są zapisane w kodowaniu Windows-1250: \xF3 to ó, \xB3 to ł, \xBF to ż.
             if (gracz == 'x')
                 pokaz_komunikat("Wygrywa k\xF3\xB3ko!", "Koniec gry");
             else

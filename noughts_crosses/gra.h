@@ -1,34 +1,35 @@
-// Noughts and crosses: the board, the turn and the rules of the game.
+// Kółko i krzyżyk: plansza, kolejka graczy i zasady gry.
 #pragma once
 
 #include "sysutils.h"
 
-// Program-wide values, code 0 until the first reset; then 'n' empty, 'o', 'x'.
-extern char stan_pola1;  // top left cell
-extern char stan_pola2;  // top middle cell
-extern char stan_pola3;  // top right cell
-extern char stan_pola4;  // middle left cell
-extern char stan_pola5;  // centre cell
-extern char stan_pola6;  // middle right cell
-extern char stan_pola7;  // bottom left cell
-extern char stan_pola8;  // bottom middle cell
-extern char stan_pola9;  // bottom right cell
-extern char gracz;       // who moves next: 'o' or 'x'
+// Zmienne globalne programu: do pierwszej nowej gry mają kod 0,
+// potem 'n' to puste pole, 'o' kółko, a 'x' krzyżyk.
+extern char stan_pola1;  // lewe górne pole
+extern char stan_pola2;  // środkowe górne pole
+extern char stan_pola3;  // prawe górne pole
+extern char stan_pola4;  // lewe środkowe pole
+extern char stan_pola5;  // pole na środku planszy
+extern char stan_pola6;  // prawe środkowe pole
+extern char stan_pola7;  // lewe dolne pole
+extern char stan_pola8;  // środkowe dolne pole
+extern char stan_pola9;  // prawe dolne pole
+extern char gracz;       // kto ma teraz ruch: 'o' albo 'x'
 
-// The value of cell 1 to 9 by its number: stan_pola(5) is stan_pola5.
+// Stan pola od 1 do 9 według jego numeru: stan_pola(5) to stan_pola5.
 char& stan_pola(int pole);
 
-// The pictures a cell or the turn indicator can show.
+// Obrazki, które może pokazać pole albo wskaźnik tury.
 enum obraz { obraz_nic, obraz_o, obraz_x, obraz_osmall, obraz_xsmall };
 
-// Operations of the game.
-void nowa_gra();         // empty board, nought to move
-void ruch(int pole);     // a move on cell 1 to 9 by the side whose turn it is
-void sprawdz_wygrana();  // announces a winner when a line of three holds
+// Operacje gry.
+void nowa_gra();         // pusta plansza, zaczyna kółko
+void ruch(int pole);     // ruch gracza, którego jest kolej, na pole od 1 do 9
+void sprawdz_wygrana();  // ogłasza zwycięzcę, gdy w jednej linii stoją trzy takie same znaki
 
-// What the engine needs from its window; the window unit defines these.
-// pokaz_pole and pokaz_ture raise the layer's Exception when a picture cannot be loaded.
-void pokaz_pole(int pole, obraz rysunek);                                // cell 1 to 9 shows the picture
-void pokaz_ture(obraz rysunek);                                          // the turn indicator shows the picture
-void ustaw_pole_aktywne(int pole, bool aktywne);                         // cell 1 to 9 takes clicks or not
-void pokaz_komunikat(const AnsiString& tekst, const AnsiString& tytul);  // modal box; returns when closed
+// Czego silnik potrzebuje od okna; te funkcje są zdefiniowane w module okna (Unit1.cpp).
+// pokaz_pole i pokaz_ture zgłaszają wyjątek Exception, gdy nie da się wczytać obrazka.
+void pokaz_pole(int pole, obraz rysunek);         // pole od 1 do 9 pokazuje obrazek
+void pokaz_ture(obraz rysunek);                   // wskaźnik tury pokazuje obrazek
+void ustaw_pole_aktywne(int pole, bool aktywne);  // pole od 1 do 9 przyjmuje kliknięcia albo nie
+void pokaz_komunikat(const AnsiString& tekst, const AnsiString& tytul);  // okienko z komunikatem; czeka na zamknięcie

@@ -1,11 +1,10 @@
-// Kalkulator: asks for two numbers and one of the four operations,
-// then writes the whole equation with its result.
-#include <cstdint>
+// Kalkulator: program pyta o dwie liczby i o jedno z czterech działań,
+// a potem wypisuje całe równanie razem z wynikiem.
 #include <iostream>
 
-static float a;             // the first number
-static float b;             // the second number
-static int32_t dzialanie;   // 1 addition, 2 subtraction, 3 multiplication, 4 division
+static float a;         // pierwsza liczba
+static float b;         // druga liczba
+static int dzialanie;   // wybrane działanie: 1 dodawanie, 2 odejmowanie, 3 mnożenie, 4 dzielenie
 
 int main()
 {
@@ -14,6 +13,7 @@ int main()
     std::cout << "Podaj druga liczbe: ";
     std::cin >> b;
 
+    // Pusta linia oddziela pytania o liczby od menu.
     std::cout << std::endl;
     std::cout << "WYBOR DZIALANIA" << std::endl;
     std::cout << "-----------------" << std::endl;
@@ -24,6 +24,7 @@ int main()
     std::cout << "Wybierz: ";
     std::cin >> dzialanie;
 
+    // Sprawdzamy po kolei, które działanie wybrano; każda inna liczba trafia do ostatniego else.
     if (dzialanie == 1)
         std::cout << a << " + " << b << " = " << a + b;
     else if (dzialanie == 2)
@@ -32,6 +33,7 @@ int main()
         std::cout << a << " X " << b << " = " << a * b;
     else if (dzialanie == 4)
     {
+        // Przez zero dzielić nie wolno, więc najpierw sprawdzamy drugą liczbę.
         if (b == 0)
             std::cout << "Nie dzielimy przez zero!";
         else
@@ -40,7 +42,8 @@ int main()
     else
         std::cout << "Nie ma takiej opcji w menu!";
 
-    // The first read takes the Enter left after the choice, the second waits for one more.
+    // Pierwsze cin.get() zabiera Enter, który został po wyborze działania,
+    // a drugie czeka na kolejny Enter: okno nie zamknie się, zanim przeczytamy wynik.
     std::cin.get();
     std::cin.get();
     return 0;

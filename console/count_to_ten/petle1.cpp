@@ -1,18 +1,19 @@
-// Petle: writes the numbers from 1 to 10, one to a line.
-#include <cstdint>
+// Pętle: program wypisuje liczby od 1 do 10, każdą w osobnej linii.
 #include <iostream>
 
 int main()
 {
-    int32_t licznik = 1;   // the loop counter
+    int licznik = 1;   // licznik pętli: liczba, którą teraz wypiszemy
 
+    // Pętla powtarza się, dopóki licznik nie przekroczy 10.
     while (licznik <= 10)
     {
         std::cout << licznik << std::endl;
-        licznik++;
+        licznik++;   // następna liczba
     }
 
-    // Nothing has been read yet, so this waits for two Enters.
+    // Program nic jeszcze nie wczytał, więc pierwsze cin.get() czeka na Enter,
+    // a drugie na kolejny: okno zamknie się po dwóch naciśnięciach klawisza Enter.
     std::cin.get();
     std::cin.get();
     return 0;

@@ -1,15 +1,20 @@
-// Zgadywanie liczby: the computer thinks of a number from 1 to 100 and the
-// player guesses it, with a hint after every wrong guess.
-#include <cstdint>
+// Zgadywanie liczby: komputer myśli o liczbie od 1 do 100, a gracz ją zgaduje.
+// Po każdej złej odpowiedzi program podpowiada, czy to za dużo, czy za mało,
+// a na końcu mówi, za którym razem się udało.
 #include <cstdlib>
 #include <iostream>
 
-static int32_t liczba;      // the secret number
-static int32_t odpowiedz;   // the player's latest guess
-static int32_t proba;       // how many guesses so far
+static int liczba;      // liczba, o której myśli komputer, od 1 do 100
+static int odpowiedz;   // ostatnia odpowiedź gracza
+static int proba;       // ile razy gracz już zgadywał
 
 int main()
 {
+    // Reszta z dzielenia rand() przez 100 jest od 0 do 99, więc po dodaniu 1 mamy liczbę od 1 do 100.
+    // Program nigdzie nie ustawia ziarna generatora liczb losowych (nie wywołuje srand), więc
+    // generator w każdym uruchomieniu zaczyna od tej samej, pierwszej wartości swojej platformy
+    // i komputer myśli zawsze o tej samej liczbie. Tak jest w Linuksie i w Windows, choć liczba
+    // jest inna: w Linuksie 84, w Windows 42.
     liczba = std::rand() % 100 + 1;
 
     while (odpowiedz != liczba)
@@ -17,7 +22,8 @@ int main()
         proba++;
         std::cout << "Zgadnij jaka mysle liczbe? ";
         std::cin >> odpowiedz;
-        // No number could be read (letters, or the end of input): no more guesses will come.
+        // Nie udało się wczytać liczby (litery albo koniec danych): następne próby też się
+        // nie udadzą, więc kończymy grę, zamiast pytać bez końca.
         if (std::cin.fail())
         {
             std::cout << "Nie podano liczby, koniec gry";
@@ -32,7 +38,8 @@ int main()
 
     std::cout << "Brawo udalo ci sie za " << proba << " razem";
 
-    // The first read takes the Enter left after the last guess, the second waits for one more.
+    // Pierwsze cin.get() zabiera Enter, który został po ostatniej odpowiedzi,
+    // a drugie czeka na kolejny Enter: okno nie zamknie się, zanim przeczytamy wynik.
     std::cin.get();
     std::cin.get();
     return 0;

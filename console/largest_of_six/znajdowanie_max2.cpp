@@ -1,15 +1,17 @@
-// Znajdowanie max: reads six whole numbers and writes the largest of them.
-#include <cstdint>
+// Znajdowanie największej liczby: program wczytuje sześć liczb całkowitych
+// i wypisuje największą z nich.
 #include <iostream>
 
-static int32_t a, b, c, d, e, f;   // the six numbers, in the order typed
-static int32_t m;                  // the largest number so far
+static int a, b, c, d, e, f;   // sześć liczb, w kolejności wpisania
+static int m;                  // największa z liczb sprawdzonych do tej pory
 
 int main()
 {
     std::cout << "Podaj 6 liczby rozdzielone spacja: ";
     std::cin >> a >> b >> c >> d >> e >> f;
 
+    // Zaczynamy od pierwszej liczby, a nie od zera, bo wszystkie liczby mogą być ujemne.
+    // Każdą następną porównujemy z największą do tej pory: większa zajmuje jej miejsce.
     m = a;
     if (b > m)
         m = b;
@@ -24,7 +26,8 @@ int main()
 
     std::cout << "Najwieksza liczba to " << m;
 
-    // The first read takes the Enter left after the numbers, the second waits for one more.
+    // Pierwsze cin.get() zabiera Enter, który został po liczbach,
+    // a drugie czeka na kolejny Enter: okno nie zamknie się, zanim przeczytamy wynik.
     std::cin.get();
     std::cin.get();
     return 0;

@@ -1,14 +1,15 @@
-// Znajdowanie max: reads three whole numbers and writes the largest of them.
-#include <cstdint>
+// Znajdowanie największej liczby: program wczytuje trzy liczby całkowite
+// i wypisuje największą z nich.
 #include <iostream>
 
-static int32_t a, b, c;   // the three numbers, in the order typed
+static int a, b, c;   // trzy liczby, w kolejności wpisania
 
 int main()
 {
     std::cout << "Podaj 3 liczby rozdzielone spacja: ";
     std::cin >> a >> b >> c;
 
+    // Liczba jest największa, gdy nie jest mniejsza od żadnej z dwóch pozostałych.
     if (a >= b && a >= c)
         std::cout << "Najwieksza liczba to " << a;
     else if (b >= a && b >= c)
@@ -16,7 +17,8 @@ int main()
     else
         std::cout << "Najwieksza liczba to " << c;
 
-    // The first read takes the Enter left after the numbers, the second waits for one more.
+    // Pierwsze cin.get() zabiera Enter, który został po liczbach,
+    // a drugie czeka na kolejny Enter: okno nie zamknie się, zanim przeczytamy wynik.
     std::cin.get();
     std::cin.get();
     return 0;

@@ -1,16 +1,17 @@
-// Miesiace: writes how many days a month has; for February it asks for the year.
-#include <cstdint>
+// Miesiące: program mówi, ile dni ma miesiąc o podanym numerze.
+// Dla lutego pyta jeszcze o rok, bo w roku przestępnym luty ma 29 dni.
 #include <iostream>
 
-static int32_t numer_miesiaca;   // the month, 1 to 12
+static int numer_miesiaca;   // numer miesiąca, od 1 do 12
 
 int main()
 {
-    int32_t rok = 0;   // the year, read only for February
+    int rok = 0;   // rok, wczytywany tylko dla lutego; 0, jeśli nie uda się go wczytać
 
     std::cout << "Podaj numer miesiaca: ";
     std::cin >> numer_miesiaca;
 
+    // Miesiące o tej samej liczbie dni mają wspólną odpowiedź.
     switch (numer_miesiaca)
     {
     case 1:
@@ -31,18 +32,19 @@ int main()
     case 2:
         std::cout << "Podaj rok: ";
         std::cin >> rok;
-        // A leap year is divisible by 4 but not by 100, or divisible by 400.
+        // Rok przestępny dzieli się przez 4, ale nie przez 100, albo dzieli się przez 400.
         if ((rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0)
             std::cout << "Ten miesiac ma 29 dni!";
         else
             std::cout << "Ten miesiac ma 28 dni!";
         break;
-    default:
+    default:   // każdy inny numer: 0, liczby ujemne, 13 i więcej
         std::cout << "Niepoprawny numer miesiaca!";
         break;
     }
 
-    // The first read takes the Enter left after the last number, the second waits for one more.
+    // Pierwsze cin.get() zabiera Enter, który został po ostatniej liczbie (miesiącu albo roku),
+    // a drugie czeka na kolejny Enter: okno nie zamknie się, zanim przeczytamy wynik.
     std::cin.get();
     std::cin.get();
     return 0;

@@ -1,8 +1,7 @@
-// Menu programu: writes a menu of three options and answers with the one chosen.
-#include <cstdint>
+// Menu programu: program wypisuje menu z trzema opcjami i odpowiada, którą wybrano.
 #include <iostream>
 
-static int32_t opcja;   // the chosen option
+static int opcja;   // numer wybranej opcji
 
 int main()
 {
@@ -11,6 +10,7 @@ int main()
     std::cout << "1. Pierwsza opcja" << std::endl;
     std::cout << "2. Druga opcja" << std::endl;
     std::cout << "3. Trzecia opcja" << std::endl;
+    // Numer opcji wpisujemy w linii pod menu; program nie zadaje pytania.
     std::cin >> opcja;
 
     switch (opcja)
@@ -24,12 +24,13 @@ int main()
     case 3:
         std::cout << "Wybrales trzecia opcje" << std::endl;
         break;
-    default:
+    default:   // każda inna liczba, a także litery zamiast liczby
         std::cout << "Niepoprawny wybor opcji";
         break;
     }
 
-    // The first read takes the Enter left after the choice, the second waits for one more.
+    // Pierwsze cin.get() zabiera Enter, który został po wyborze,
+    // a drugie czeka na kolejny Enter: okno nie zamknie się, zanim przeczytamy odpowiedź.
     std::cin.get();
     std::cin.get();
     return 0;

@@ -1,14 +1,11 @@
-// Ile cukierkow dla Jasia: the sweets are shared equally among the class
-// less Jas, and what is left over is for Jas in the evening.
-#include <cstdint>
+// Ile cukierków dla Jasia: mama kupiła cukierki dla całej klasy. Jaś dzieli je
+// po równo między pozostałych uczniów, a to, co zostanie, zjada sam wieczorem.
 #include <iostream>
 
-static int32_t uczniowie;   // pupils in the class, Jas included
-static int32_t cukierki;    // sweets bought
-// The shares are kept in 64 bits: 0 pupils and the smallest 32-bit number
-// of sweets give a quotient that does not fit in 32 bits.
-static int64_t x;   // sweets for each pupil
-static int64_t y;   // sweets left over for the evening
+static int uczniowie;   // liczba uczniów w klasie, razem z Jasiem
+static int cukierki;    // liczba kupionych cukierków
+static long long x;     // ile cukierków dostaje każdy uczeń
+static long long y;     // ile cukierków zostaje dla Jasia na wieczór
 
 int main()
 {
@@ -17,18 +14,23 @@ int main()
     std::cout << "Ile cukierkow kupila mama:";
     std::cin >> cukierki;
 
+    // Gdy Jaś jest w klasie sam, nie ma z kim się dzielić (a przez zero dzielić nie wolno).
     if (uczniowie == 1)
         std::cout << "Nie ma z kim sie podzielic, w klasie jest tylko jeden uczen!";
     else
     {
-        // Divided in 64 bits, so that uczniowie - 1 cannot overflow.
-        x = cukierki / (static_cast<int64_t>(uczniowie) - 1);
-        y = cukierki - x * (static_cast<int64_t>(uczniowie) - 1);
+        // Dzielimy przez liczbę uczniów bez Jasia. Liczymy w 64 bitach (typ long long; 1LL to
+        // jedynka tego typu), bo w skrajnych przypadkach wynik nie mieści się w int: dzielnik
+        // uczniowie - 1 przy najmniejszej liczbie typu int i iloraz przy 0 uczniów
+        // i najmniejszej liczbie cukierków.
+        x = cukierki / (uczniowie - 1LL);
+        y = cukierki - x * (uczniowie - 1LL);   // reszta z dzielenia
         std::cout << "Cukierki dla kazdego ucznia:" << x;
         std::cout << "Cukierki dla Jasia na wieczor:" << y;
     }
 
-    // This read takes the Enter left after the second number, so the program ends at once.
+    // To cin.get() zabiera tylko Enter, który został po drugiej liczbie,
+    // więc program kończy się od razu po wypisaniu wyników.
     std::cin.get();
     return 0;
 }

@@ -7,18 +7,22 @@ build=$1
 source=$2
 with_xvfb=$3
 pty_dialogue=$4
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+# The tree goes in a folder whose name has a blank, as a pupil's home may.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root="$work/class room"
+mkdir "$root"
 fail() { echo "install_test: $*" >&2; exit 1; }
 
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
 list="$source/programs.list"
 programs=$(awk '!/^#/ && NF { print $1 }' "$list")
-kind() { awk -v name="$1" '!/^#/ && $1 == name { print $2 }' "$list"; }
+kind() { awk -v name="$1" '!/^#/ && $1 == name { sub(/\+wait$/, "", $2); print $2 }' "$list"; }
+waited() { awk -v name="$1" '!/^#/ && $1 == name && $2 == "console+wait" { found = 1 } END { exit !found }' "$list"; }
 launcher="$root/usr/bin/teaching-programs"
 lib="$root/usr/lib/teaching-programs"
-examples="$root/usr/share/doc/teaching-programs/examples"
+examples="$root/usr/share/teaching-programs/examples"
 
 # --- the tree: exactly these files (the icons and the software centres'
 # metadata have tests of their own), with these modes ---
@@ -34,12 +38,12 @@ expected=$(
       echo "755 usr/lib/teaching-programs/$program"
       echo "644 usr/share/applications/org.example.teaching_programs.$program.desktop"
       case $(kind "$program") in
-        console) (cd "$source/console/$program" && for f in *.cpp; do echo "644 usr/share/doc/teaching-programs/examples/$program/$f"; done) ;;
+        console) (cd "$source/console/$program" && for f in *.cpp; do echo "644 usr/share/teaching-programs/examples/$program/$f"; done) ;;
         window)
           engine=$(sed -n 's/^add_library(.*_engine STATIC \([a-z_]*\)\.cpp)$/\1/p' "$source/$program/CMakeLists.txt")
           [ -n "$engine" ] || fail "no engine found for $program"
           for f in "$engine.h" "$engine.cpp" Unit1.h Unit1.cpp "$program.cpp"; do
-            echo "644 usr/share/doc/teaching-programs/examples/$program/$f"
+            echo "644 usr/share/teaching-programs/examples/$program/$f"
           done ;;
         *) fail "$program has no kind in programs.list" ;;
       esac
@@ -65,25 +69,74 @@ for program in $programs; do
   done
 done
 
+# What follows works without the documentation, as on a machine whose dpkg
+# leaves it out (path-exclude=/usr/share/doc/*).
+rm -rf "$root/usr/share/doc"
+
 # --- the desktop entries ---
 # The value of a key in the main group (or in the group given).
 key() { awk -v key="$2" -v group="${3:-Desktop Entry}" '
   /^\[/ { in_group = ($0 == "[" group "]") }
   in_group && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$1"; }
 
+# The stand-ins for the desktop's programs that an entry's command starts:
+# a terminal as Debian's policy describes x-terminal-emulator (-T title,
+# -e command...), which notes its title and runs the command in a terminal
+# of its own; a viewer that notes the file it was asked to open and the
+# locale's character set, or fails as xdg-open does on a desktop with none.
+stubs="$work/stubs"
+mkdir "$stubs"
+cat >"$stubs/x-terminal-emulator" <<STUB
+#!/bin/sh
+[ "\$1" = -T ] && [ "\$3" = -e ] || { echo "x-terminal-emulator: \$*" >&2; exit 64; }
+printf '%s\n' "\$2" >"$work/title"
+shift 3
+if [ -n "\${TERMINAL_STEPS:-}" ]; then
+  eval "set -- \$TERMINAL_STEPS -- \"\\\$@\""
+  TERM=xterm exec "$pty_dialogue" "\$@"
+fi
+exec "\$@"
+STUB
+cat >"$stubs/xdg-open" <<STUB
+#!/bin/sh
+[ -z "\${NO_VIEWER:-}" ] || { echo "xdg-open: no method available for opening '\$1'" >&2; exit 3; }
+{ locale charmap; printf '%s\n' "\$1"; } >"$work/viewed"
+STUB
+chmod +x "$stubs/x-terminal-emulator" "$stubs/xdg-open"
+
+# Runs the command line of an entry's Exec key (of its main group, or of the
+# group given) as the desktop would, with the tree installed under <tree>
+# standing for its prefix: run_entry <entry> <tree> [<group>].
+run_entry() {
+  tree=$2
+  exec_line=$(key "$1" Exec "${3:-Desktop Entry}" | sed 's/\\\\/\\/g')
+  eval "set -- $exec_line"
+  for argument; do
+    shift
+    case $argument in /*/bin/teaching-programs) argument="$tree$argument" ;; esac
+    set -- "$@" "$argument"
+  done
+  PATH="$stubs:$PATH" "$@"
+}
+
 for program in $programs; do
   entry="$root/usr/share/applications/org.example.teaching_programs.$program.desktop"
   hints=$(desktop-file-validate "$entry" 2>&1) || fail "$entry is not valid: $hints"
   [ -z "$hints" ] || fail "desktop-file-validate on $program's entry: $hints"
 
-  # Console programs open in a terminal that waits once they end.
+  # A windowed program starts by the launcher, and its window's class is the
+  # entry's (checked on the real window below); a console program opens in a
+  # terminal titled with its Polish name, checked as it runs below.
   exec_line=$(key "$entry" Exec)
   case $(kind "$program") in
-    console) want_exec="/usr/bin/teaching-programs --wait $program"; want_terminal=true ;;
-    window) want_exec="/usr/bin/teaching-programs $program"; want_terminal=false ;;
+    console) want_exec="x-terminal-emulator -T \"$(key "$entry" "Name[pl]")\" -e /usr/bin/teaching-programs"
+             if waited "$program"; then want_exec="$want_exec --wait"; fi
+             want_exec="$want_exec $program"; want_class="" ;;
+    window) want_exec="/usr/bin/teaching-programs $program"; want_class=$program ;;
   esac
   [ "$exec_line" = "$want_exec" ] || fail "$program's Exec=$exec_line, not $want_exec"
-  [ "$(key "$entry" Terminal)" = "$want_terminal" ] || fail "$program's entry: Terminal is not $want_terminal"
+  [ "$(key "$entry" Terminal)" = false ] || fail "$program's entry leaves the terminal to the desktop"
+  [ "$(key "$entry" StartupWMClass)" = "$want_class" ] || fail "$program's entry has the window class $(key "$entry" StartupWMClass)"
   case $(key "$entry" Categories) in
     Education\;*) ;;
     *) fail "$program's entry is not under Education" ;;
@@ -98,17 +151,49 @@ for program in $programs; do
   [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
     fail "$program's icon $icon is not installed scalable"
 
-  # "Show the source" opens an installed source file.
+  # "Show the source" shows its first source, in the C locale too: in the
+  # desktop's viewer where there is one, else paged in a terminal.
   [ "$(key "$entry" Actions)" = "ShowSource;" ] || fail "$program's entry has no action to show its source"
-  action=$(key "$entry" Exec "Desktop Action ShowSource")
-  file=$(printf '%s\n' "$action" | sed -n 's/^xdg-open "\(.*\)"$/\1/p')
-  [ -n "$file" ] || fail "$program's source action: $action"
-  [ -f "$root$file" ] || fail "$program's source action opens $file, which is not installed"
-  case $file in
-    /usr/share/doc/teaching-programs/examples/$program/*) ;;
-    *) fail "$program's source action opens $file, not one of its sources" ;;
+  for first in "$examples/$program"/*.cpp; do
+    case ${first##*/} in Unit1.cpp | "$program.cpp") ;; *) break ;; esac
+  done
+  rm -f "$work/viewed"
+  LC_ALL=C DISPLAY=:99 run_entry "$entry" "$root" "Desktop Action ShowSource" ||
+    fail "$program's source action failed"
+  [ "$(cat "$work/viewed")" = "UTF-8
+$first" ] || fail "$program's source action opened $(cat "$work/viewed"), not $first"
+  shown=$(LC_ALL=C DISPLAY=:99 NO_VIEWER=1 TERMINAL_STEPS="'?waits' '<q' '?ends'" \
+          run_entry "$entry" "$root" "Desktop Action ShowSource" | tr -d '\r') ||
+    fail "$program's source action in a terminal failed"
+  [ "$(cat "$work/title")" = "$(basename "$first")" ] || fail "$program's source shown under the title $(cat "$work/title")"
+  # The pager's screen is 80 columns wide: the lines' starts are on it.
+  last=$(grep -v '^[[:space:]]*$' "$first" | tail -n 1 | cut -c 1-40)
+  head=$(head -n 1 "$first" | cut -c 1-40)
+  printf '%s\n' "$shown" | grep -qF "$head" || fail "$program's source action does not show $first: $shown"
+  if [ "$(wc -l <"$first")" -lt 20 ]; then
+    printf '%s\n' "$shown" | grep -qF "$last" || fail "$program's source action does not show the end of $first"
+  fi
+done
+
+# Installed for another prefix, in a folder whose name has a blank, the
+# entries start the launcher there, and "Show the source" shows the sources
+# installed there.
+other="$work/other tree"
+DESTDIR="$other" cmake --install "$build" --prefix "/opt/teaching programs" >/dev/null
+for program in $programs; do
+  entry="$other/opt/teaching programs/share/applications/org.example.teaching_programs.$program.desktop"
+  hints=$(desktop-file-validate "$entry" 2>&1) || fail "$entry is not valid: $hints"
+  [ -z "$hints" ] || fail "desktop-file-validate on $program's entry in /opt: $hints"
+  rm -f "$work/viewed"
+  DISPLAY=:99 run_entry "$entry" "$other" "Desktop Action ShowSource" || fail "$program's source action in /opt failed"
+  case $(sed -n 2p "$work/viewed") in
+    "$other/opt/teaching programs/share/teaching-programs/examples/$program/"*) ;;
+    *) fail "$program's source action in /opt opened $(sed -n 2p "$work/viewed")" ;;
   esac
 done
+out=$(run_entry "$other/opt/teaching programs/share/applications/org.example.teaching_programs.count_to_ten.desktop" \
+      "$other" </dev/null) || fail "count_to_ten's entry in /opt failed"
+[ "$out" = "$(seq 10)" ] || fail "count_to_ten's entry in /opt wrote: $out"
 
 # --- the launcher ---
 # Without an argument: the programs of the list, a line each, with what they do.
@@ -129,13 +214,27 @@ for program in $programs; do
     fail "the manual page lacks $program: $description"
 done
 
-# An unknown name, or a path: a message, no program started, exit status 2.
-for name in nope ../bin/teaching-programs 'hell\157' "" ; do
+# What the launcher refuses: a message, no program started, exit status 2.
+# refused <what it says> [<argument>...]
+refused() {
+  says=$1
+  shift
   status=0
-  out=$("$launcher" "$name" 2>"$root/err") || status=$?
-  if [ "$status" -ne 2 ] || [ -n "$out" ]; then fail "launcher '$name': status $status, output $out"; fi
-  grep -qF "no program named '$name'" "$root/err" || fail "launcher '$name' says: $(cat "$root/err")"
+  out=$("$launcher" "$@" 2>"$work/err" </dev/null) || status=$?
+  if [ "$status" -ne 2 ] || [ -n "$out" ]; then fail "launcher $*: status $status, output $out"; fi
+  grep -qF "$says" "$work/err" || fail "launcher $* says: $(cat "$work/err")"
+}
+for name in nope ../bin/teaching-programs 'hell\157' ""; do
+  refused "no program named '$name'" "$name"
 done
+refused "no program named 'nope'" source nope
+refused "the programs take no arguments" month_days x
+refused "the programs take no arguments" --wait month_days x
+refused "unknown option '--nope'" --nope
+refused "unknown option '-x'" -x month_days
+refused "Usage: teaching-programs" --wait
+refused "Usage: teaching-programs" source
+refused "Usage: teaching-programs" source month_days x
 
 # Started through a linked folder, as /bin is linked to /usr/bin, it finds
 # its programs all the same.
@@ -159,6 +258,26 @@ out=$("$pty_dialogue" '?waits' '<\n' '?waits' '<\n' '?ends' -- "$launcher" --wai
   fail "hello with --wait did not wait twice"
 [ "$out" = "Hello world
 Wcisnij enter, aby zamknac program.$ended." ] || fail "hello with --wait wrote: $out"
+
+# Each console entry's command starts its program in a terminal titled with
+# its Polish name: with input at its end, the program's own output, then the
+# ended line where programs.list marks it.
+for program in $programs; do
+  [ "$(kind "$program")" = console ] || continue
+  entry="$root/usr/share/applications/org.example.teaching_programs.$program.desktop"
+  direct=$("$lib/$program" </dev/null; echo .)
+  want="${direct%.}"
+  if waited "$program"; then want="$want$ended"; fi
+  through=$(run_entry "$entry" "$root" </dev/null; echo .) || fail "$program's entry command failed"
+  [ "$through" = "$want." ] || fail "$program's entry command wrote: $through"
+  [ "$(cat "$work/title")" = "$(key "$entry" "Name[pl]")" ] || fail "$program's terminal is titled $(cat "$work/title")"
+done
+# In its terminal, a program that waits itself closes on its own Enter.
+out=$(TERMINAL_STEPS="'?waits' '<\n' '?ends'" \
+      run_entry "$root/usr/share/applications/org.example.teaching_programs.hello.desktop" "$root"; echo .) ||
+  fail "hello's entry does not close on hello's one Enter"
+[ "$out" = "Hello world
+Wcisnij enter, aby zamknac program.." ] || fail "hello's entry wrote: $out"
 
 # The program's exit status is passed on, with and without --wait.
 printf '#!/bin/sh\nexit 3\n' > "$lib/hello"
@@ -186,19 +305,29 @@ export ROOT="$root" LAUNCHER="$launcher"
 (cd "$root/elsewhere" && "$with_xvfb" -persist sh -eu -c '
   "$LAUNCHER" desk_calculator &
   calculator=$!
-  timeout 20 xdotool search --sync --name "^Kalkulator$" >/dev/null || { kill "$calculator"; exit 1; }
+  window=$(timeout 20 xdotool search --sync --name "^Kalkulator$" | head -n 1)
+  [ -n "$window" ] || { kill "$calculator"; exit 1; }
+  xprop -id "$window" WM_CLASS > "$ROOT/desk_calculator.class"
   kill "$calculator"
   wait "$calculator" 2>/dev/null || true
 
   "$LAUNCHER" noughts_crosses &
   game=$!
   window=$(timeout 20 xdotool search --sync --name "^Tic Tac Toe v1.0$" | head -n 1)
+  xprop -id "$window" WM_CLASS > "$ROOT/noughts_crosses.class"
   sleep 0.5
   xwd -silent -id "$window" | xwdtopnm 2>/dev/null > "$ROOT/screen.pnm"
   kill "$game"
   wait "$game" 2>/dev/null || true
 ') || fail "the windowed programs did not open their windows through the launcher"
 [ -s "$root/screen.pnm" ] || fail "no picture of the game's window"
+# Each window's class (its instance name or class name) is the one its entry
+# names, by which the desktop shows the entry's icon in the task bar.
+for program in desk_calculator noughts_crosses; do
+  entry="$root/usr/share/applications/org.example.teaching_programs.$program.desktop"
+  grep -qF "\"$(key "$entry" StartupWMClass)\"" "$root/$program.class" ||
+    fail "$program's window has the $(cat "$root/$program.class"), its entry names $(key "$entry" StartupWMClass)"
+done
 img="$root/usr/share/teaching-programs/noughts_crosses/img"
 cell=$(pixel 74 74 < "$root/screen.pnm")
 want_cell=$(bmptopnm "$img/nic.bmp" 2>/dev/null | pixel 50 50)

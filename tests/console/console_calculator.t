@@ -1,9 +1,7 @@
 # console_calculator: two numbers, a menu of four operations, one equation.
 
-# The two prompts and the menu, which every case's output begins with; the
-# line "Wybierz: " after them is written out in each case.
-block menu:
-  > Podaj pierwsza liczbe: Podaj druga liczbe: $
+# The menu of the four operations.
+block operations:
   > WYBOR DZIALANIA$
   > -----------------$
   > 1. Dodawanie$
@@ -11,12 +9,22 @@ block menu:
   > 3. Mnozenie$
   > 4. Dzielenie$
 
-Seven divided by two is written as an equation, and the program waits for Enter.
+# The two prompts and the menu, which the output of every case but the first
+# begins with; the line "Wybierz: " after them is written out in each case.
+block menu:
+  > Podaj pierwsza liczbe: Podaj druga liczbe: $
+  block: operations
+
+Each prompt, and the menu, is on the screen while the program waits for its number; seven divided by two is written as an equation, and the program waits for Enter.
+  > Podaj pierwsza liczbe: _
   < 7$
+  > Podaj druga liczbe: _
   < 2$
+  > $
+  block: operations
+  > Wybierz: _
   < 4$
-  block: menu
-  > Wybierz: 7 : 2 = 3.5
+  > 7 : 2 = 3.5
   then: waits for 1 Enter
 
 One divided by three shows six significant digits.

@@ -28,3 +28,18 @@ A wrong word in a block the case takes in.
   block: greeting
   > Wcisnij enter, aby zamknac program.
   then: input closed, ends
+
+# At a cursor '_' the screen is checked while the program waits.
+A cursor where the program has already written more than the case says.
+  > Hello world$
+  > _
+  < $
+  > Wcisnij enter, aby zamknac program.
+  then: ends
+
+A cursor where the program no longer waits.
+  > Hello world$
+  > Wcisnij enter, aby zamknac program._
+  < $
+  > _
+  then: ends

@@ -1,26 +1,35 @@
 # guess_number: guess the secret number from 1 to 100.
 # The secret comes from the first value of the C library's unseeded rand(),
-# the same in every run: 1804289383, which gives 1804289383 % 100 + 1 = 84.
+# the same in every run: glibc's 1804289383, which gives 1804289383 % 100 + 1 = 84.
+# (Windows' msvcrt starts from 41, so there the secret is 42.) The guesses
+# that depend on it are named once, with their value on each platform.
+value secret: 84; on Windows 42
+value above: 85; on Windows 43
+value below: 83; on Windows 41
+value smaller: 50; on Windows 21
 
 A right first guess is counted as one try, and the program waits for Enter.
-  < 84$
+  < {secret}$
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 1 razem
   then: waits for 1 Enter
 
-One above the secret is too large, one below too small; the closing message follows the last prompt directly.
-  < 85$
-  < 83$
-  < 84$
-  > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
-  > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
-  > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
+One above the secret is too large, one below too small; each prompt is on the screen while the program waits for the guess, and the closing message follows the last prompt directly.
+  > Zgadnij jaka mysle liczbe? _
+  < {above}$
+  > Za duzo, sprobuj jeszcze raz $
+  > Zgadnij jaka mysle liczbe? _
+  < {below}$
+  > Za malo, sprobuj jeszcze raz$
+  > Zgadnij jaka mysle liczbe? _
+  < {secret}$
+  > Brawo udalo ci sie za 3 razem
   then: waits for 1 Enter
 
 Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too large.
   < 0$
   < -5$
   < 101$
-  < 84$
+  < {secret}$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
@@ -28,21 +37,21 @@ Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too l
   then: waits for 1 Enter
 
 Several numbers on one line are successive guesses, each with its own prompt.
-  < 10 90 84$
+  < 10 90 {secret}$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem
   then: waits for 1 Enter
 
 A right guess at the very end of input, with no line end, still wins.
-  < 50$
-  < 84
+  < {smaller}$
+  < {secret}
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 2 razem
   then: input closed, ends
 
 Letters in place of a guess end the game at once, with no win announced.
-  < 50$
+  < {smaller}$
   < abc$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Nie podano liczby, koniec gry

@@ -1,8 +1,9 @@
 # largest_of_six: six integers in, the largest out.
 
-The largest of six numbers is written with no line end, and the program waits for Enter.
+The prompt is on the screen while the program waits for the numbers; the largest is written with no line end, and the program waits for Enter.
+  > Podaj 6 liczby rozdzielone spacja: _
   < 3 9 -2 9 5 1$
-  > Podaj 6 liczby rozdzielone spacja: Najwieksza liczba to 9
+  > Najwieksza liczba to 9
   then: waits for 1 Enter
 
 Six negative numbers give the largest of them, not 0.

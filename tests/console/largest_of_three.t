@@ -1,13 +1,29 @@
 # largest_of_three: three integers in, the largest out.
 
-The largest of 3 7 5 is written with no line end, and the program waits for Enter.
+The prompt is on the screen while the program waits for the numbers; the largest of 3 7 5 is written with no line end, and the program waits for Enter.
+  > Podaj 3 liczby rozdzielone spacja: _
   < 3 7 5$
-  > Podaj 3 liczby rozdzielone spacja: Najwieksza liczba to 7
+  > Najwieksza liczba to 7
   then: waits for 1 Enter
 
 Negative numbers compare as signed values.
   < -4 -9 -2$
   > Podaj 3 liczby rozdzielone spacja: Najwieksza liczba to -2
+  then: waits for 1 Enter
+
+The largest first, the second smallest: each of the first number's two comparisons counts.
+  < 5 1 3$
+  > Podaj 3 liczby rozdzielone spacja: Najwieksza liczba to 5
+  then: waits for 1 Enter
+
+The largest first, the third smallest.
+  < 5 3 1$
+  > Podaj 3 liczby rozdzielone spacja: Najwieksza liczba to 5
+  then: waits for 1 Enter
+
+The largest second, the third smallest (with 3 7 5, 1 2 3 and -4 -9 -2 every order of three different numbers is here).
+  < 3 5 1$
+  > Podaj 3 liczby rozdzielone spacja: Najwieksza liczba to 5
   then: waits for 1 Enter
 
 Three equal numbers give that number.

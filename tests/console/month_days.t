@@ -55,10 +55,12 @@ November has 30 days.
   > Podaj numer miesiaca: Ten miesiac ma 30 dni!
   then: waits for 1 Enter
 
-February of 2024, divisible by 4, has 29 days.
+February of 2024, divisible by 4, has 29 days; each prompt is on the screen while the program waits for its number.
+  > Podaj numer miesiaca: _
   < 2$
+  > Podaj rok: _
   < 2024$
-  > Podaj numer miesiaca: Podaj rok: Ten miesiac ma 29 dni!
+  > Ten miesiac ma 29 dni!
   then: waits for 1 Enter
 
 February of 2023 has 28 days.

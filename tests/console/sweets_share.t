@@ -1,10 +1,12 @@
 # sweets_share: sweets shared among the class less Jas; Jas keeps the rest.
 # The output holds no line end, and the program ends without waiting.
 
-4 pupils and 10 sweets: 3 each and 1 left over, on one line.
+4 pupils and 10 sweets: 3 each and 1 left over, on one line; each prompt is on the screen while the program waits for its number.
+  > Ile uczniow jest w Twojej klasie:_
   < 4$
+  > Ile cukierkow kupila mama:_
   < 10$
-  > Ile uczniow jest w Twojej klasie:Ile cukierkow kupila mama:Cukierki dla kazdego ucznia:3Cukierki dla Jasia na wieczor:1
+  > Cukierki dla kazdego ucznia:3Cukierki dla Jasia na wieczor:1
   then: ends
 
 5 pupils and 3 sweets: 0 each and 3 left over.

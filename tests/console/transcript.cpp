@@ -1,7 +1,12 @@
 // Runs a console program through a table of transcripts and compares what it
 // writes, byte for byte, with what the table expects.
 //
-//   console_transcript <program> <table.t>
+//   console_transcript [--windows] [--through <loader>] <program> <table.t>
+//
+// --windows expects the line ends of Windows' text mode: each line end the
+// program writes comes out as CR LF; each case is run twice, its input typed
+// with LF line ends (piped) and with CR LF (typed in a console). --through
+// starts the program as `<loader> <program>` (Wine's, for a .exe).
 //
 // A table holds cases separated by blank lines. Lines starting with '#' are
 // comments. A case starts with a sentence (unindented) saying what it shows,
@@ -17,6 +22,16 @@
 // A last line without '$' has no line end, as in `cat -e`. In the text,
 // "\\" is a backslash and "\xNN" any byte. Every program must exit with 0.
 //
+// The input of a case is typed all at once, unless a '>' line ends with the
+// cursor '_' (a literal last '_' is "\x5f"):
+//
+//   > Podaj rok: _      the screen up to here, then the program waits for input
+//   < 2024$             typed only then
+//
+// At each cursor the program must still be running, quiet, with exactly the
+// output above on the screen; the input lines before it are typed first, and
+// the next '>' line goes on where the cursor stood.
+//
 // Lines that many cases share can be written once, as a named block, before
 // the cases that use it; a case takes them in with a line of its own:
 //
@@ -25,6 +40,14 @@
 //
 //   A case ...
 //     block: menu        the block's lines, just as if written here
+//
+// A block may take in a block defined above it in the same way.
+//
+// A number that differs between the platforms (one drawn from the C
+// library's generator) is named once, with its value on each, and written
+// as {name} in the lines below it:
+//
+//   value secret: 84; on Windows 42
 
 #include <fcntl.h>
 #include <poll.h>
@@ -63,6 +86,21 @@ constexpr std::size_t shown_bytes = 1024;
 
 enum class After { waits, ends, ends_when_closed };
 
+// What the program's platform changes in a transcript.
+struct Platform {
+    bool windows = false;
+    std::string through;  // the loader that starts the program, if any
+};
+
+// A cursor: the program waits for input with the first `output_end` bytes of
+// the case's output on the screen, once the first `input_end` bytes of its
+// input have been typed.
+struct Cursor {
+    int line = 0;
+    std::size_t input_end = 0;
+    std::size_t output_end = 0;
+};
+
 struct Case {
     std::string file;
     int line = 0;
@@ -71,6 +109,7 @@ struct Case {
     std::string output;
     After after = After::ends;
     int enters = 0;
+    std::vector<Cursor> cursors;
     bool has_after = false;
     bool input_open_line = false;  // an input line without its line end was seen
     bool output_open_line = false;
@@ -150,18 +189,59 @@ bool parse_after(const std::string& text, Case& c)
     return false;
 }
 
-// Adds one '< text' or '> text' line to a case; returns why it cannot.
-std::optional<std::string> add_line(Case& c, const std::string& body)
+using Values = std::map<std::string, std::string>;
+
+// Puts each {name} of the text's values in its place; returns why it cannot.
+std::optional<std::string> put_values(std::string& text, const Values& values)
 {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') {
+            result += text[i];
+            continue;
+        }
+        std::size_t end = text.find('}', i);
+        if (end == std::string::npos)
+            return "a '{' without its '}'";
+        auto value = values.find(text.substr(i + 1, end - i - 1));
+        if (value == values.end())
+            return "no value named '" + text.substr(i + 1, end - i - 1) + "' above";
+        result += value->second;
+        i = end;
+    }
+    text = result;
+    return std::nullopt;
+}
+
+// A line "value <name>: <number>; on Windows <number>": the number for the
+// platform in hand, or nothing if the line is not one.
+std::optional<std::pair<std::string, std::string>> read_value(const std::string& line, const Platform& platform)
+{
+    char name[32] = {}, here[32] = {}, windows[32] = {};
+    int end = 0;
+    if (std::sscanf(line.c_str(), "value %31[a-z_]: %31[-0-9]; on Windows %31[-0-9]%n", name, here, windows, &end) !=
+            3 ||
+        static_cast<std::size_t>(end) != line.size())
+        return std::nullopt;
+    return std::make_pair(std::string(name), std::string(platform.windows ? windows : here));
+}
+
+// Adds one '< text' or '> text' line, from the table's line `line`, to a
+// case; returns why it cannot.
+std::optional<std::string> add_line(Case& c, std::string body, int line, const Values& values)
+{
+    if (std::optional<std::string> why = put_values(body, values))
+        return why;
     if (body.size() < 2 || (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0))
         return "expected '< input', '> output', 'block: name' or 'then: ...'";
     bool is_input = body[0] == '<';
     bool& open_line = is_input ? c.input_open_line : c.output_open_line;
     if (open_line)
-        return "only the last line may lack its line end '$'";
+        return "only the last line, or one ending with the cursor '_', may lack its line end '$'";
     std::string text = body.substr(2);
     bool line_end = !text.empty() && text.back() == '$';
-    if (line_end)
+    bool cursor = !is_input && !text.empty() && text.back() == '_';
+    if (line_end || cursor)
         text.pop_back();
     else
         open_line = true;
@@ -172,6 +252,10 @@ std::optional<std::string> add_line(Case& c, const std::string& body)
     target += *bytes;
     if (line_end)
         target += '\n';
+    if (cursor) {
+        c.cursors.push_back({line, c.input.size(), c.output.size()});
+        c.input_open_line = false;
+    }
     return std::nullopt;
 }
 
@@ -188,7 +272,7 @@ std::string block_name(const std::string& line)
 }
 
 // Reads the table; on a malformed line writes where and why and returns nothing.
-std::optional<std::vector<Case>> read_table(const std::string& path)
+std::optional<std::vector<Case>> read_table(const std::string& path, const Platform& platform)
 {
     std::ifstream in(path);
     if (!in) {
@@ -197,6 +281,7 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
     }
     std::vector<Case> cases;
     std::map<std::string, std::vector<std::string>> blocks;
+    Values values;
     std::string line;
     int number = 0;
     bool in_case = false;
@@ -212,6 +297,11 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         block = nullptr;
         return true;
     };
+    // The lines of the block that a "block: name" line names, if one above has that name.
+    auto named_block = [&](const std::string& name) -> const std::vector<std::string>* {
+        auto named = blocks.find(name);
+        return named == blocks.end() || &named->second == block ? nullptr : &named->second;
+    };
     while (std::getline(in, line)) {
         ++number;
         if (line.empty() || line[0] == '#') {
@@ -224,9 +314,24 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
         if (block) {
             if (line[0] != ' ')
                 return fail("a block ends with a blank line");
+            if (body.rfind("block: ", 0) == 0) {
+                const std::vector<std::string>* lines = named_block(body.substr(7));
+                if (!lines)
+                    return fail("no block named '" + body.substr(7) + "' above");
+                block->insert(block->end(), lines->begin(), lines->end());
+                continue;
+            }
             if (body.rfind("< ", 0) != 0 && body.rfind("> ", 0) != 0)
-                return fail("a block holds only '< input' and '> output' lines");
+                return fail("a block holds only '< input', '> output' and 'block: name' lines");
             block->push_back(body);
+            continue;
+        }
+        if (line[0] != ' ' && !in_case && line.rfind("value ", 0) == 0) {
+            auto value = read_value(line, platform);
+            if (!value)
+                return fail("expected 'value <name>: <number>; on Windows <number>'");
+            if (!values.emplace(*value).second)
+                return fail("a second value named '" + value->first + "'");
             continue;
         }
         if (line[0] != ' ') {
@@ -260,15 +365,15 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
             continue;
         }
         if (body.rfind("block: ", 0) == 0) {
-            auto named = blocks.find(body.substr(7));
-            if (named == blocks.end())
+            const std::vector<std::string>* lines = named_block(body.substr(7));
+            if (!lines)
                 return fail("no block named '" + body.substr(7) + "' above");
-            for (const std::string& block_line : named->second)
-                if (std::optional<std::string> why = add_line(c, block_line))
-                    return fail(*why + " (in block '" + named->first + "')");
+            for (const std::string& block_line : *lines)
+                if (std::optional<std::string> why = add_line(c, block_line, number, values))
+                    return fail(*why + " (in block '" + body.substr(7) + "')");
             continue;
         }
-        if (std::optional<std::string> why = add_line(c, body))
+        if (std::optional<std::string> why = add_line(c, body, number, values))
             return fail(*why);
     }
     if (!finish())
@@ -281,7 +386,7 @@ std::optional<std::vector<Case>> read_table(const std::string& path)
 // One run of the program, its standard input and output on pipes.
 class Run {
 public:
-    Run(const std::string& program, std::size_t output_limit) : output_limit_(output_limit)
+    Run(const std::string& program, const std::string& through, std::size_t output_limit) : output_limit_(output_limit)
     {
         int in[2], out[2];
         if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
@@ -304,8 +409,11 @@ public:
             };
             attach(in[0], STDIN_FILENO);
             attach(out[1], STDOUT_FILENO);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            std::perror(program.c_str());
+            if (through.empty())
+                execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            else
+                execl(through.c_str(), through.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            std::perror((through.empty() ? program : through).c_str());
             _exit(127);
         }
         close(in[0]);
@@ -438,31 +546,78 @@ std::string describe_status(int status)
 struct Verdict {
     std::string why;     // empty when the case passed
     std::string output;  // what the program had written by then
+    // How much of the input had been typed, and how much of the expected
+    // output the program was held to, when the case failed.
+    std::size_t input_end;
+    std::size_t expected_end;
 };
 
-// Runs one case and says whether, and why, it failed.
-Verdict check(const std::string& program, const Case& c)
+// The text with each of its line ends written as `line_end`.
+std::string with_line_ends(const std::string& text, const std::string& line_end)
 {
-    Run run(program, c.output.size() + output_slack);
-    auto verdict = [&](std::string why) { return Verdict{std::move(why), run.output()}; };
-    run.type(c.input);
+    std::string result;
+    for (char ch : text)
+        result += ch == '\n' ? line_end : std::string(1, ch);
+    return result;
+}
+
+// The case as it runs on the platform, its input typed with `enter` for
+// each line end: on Windows each line end written comes out as CR LF.
+Case on_platform(Case c, const Platform& platform, const std::string& enter)
+{
+    const std::string written = platform.windows ? "\r\n" : "\n";
+    for (Cursor& cursor : c.cursors) {
+        cursor.input_end = with_line_ends(c.input.substr(0, cursor.input_end), enter).size();
+        cursor.output_end = with_line_ends(c.output.substr(0, cursor.output_end), written).size();
+    }
+    c.input = with_line_ends(c.input, enter);
+    c.output = with_line_ends(c.output, written);
+    return c;
+}
+
+// Runs one case, as on_platform gives it, and says whether, and why, it
+// failed.
+Verdict check(const std::string& program, const Platform& platform, const Case& c, const std::string& enter_typed)
+{
+    Run run(program, platform.through, c.output.size() + output_slack);
+    auto verdict = [&](std::string why, const Cursor* cursor = nullptr) {
+        if (cursor)
+            return Verdict{std::move(why), run.output(), cursor->input_end, cursor->output_end};
+        return Verdict{std::move(why), run.output(), std::string::npos, std::string::npos};
+    };
+    auto ended = [&] { return !run.running(); };
+    // Waits for `size` bytes of output, then for the program to stay put;
+    // says whether it is still running.
+    auto settles = [&](std::size_t size) {
+        run.pump(ending_time, [&] { return run.output().size() >= size; });
+        run.pump(waiting_time, ended);
+        return run.running();
+    };
+
+    std::size_t typed = 0;
+    for (const Cursor& cursor : c.cursors) {
+        run.type(c.input.substr(typed, cursor.input_end - typed));
+        typed = cursor.input_end;
+        const std::string at = "line " + std::to_string(cursor.line) + ": ";
+        if (!settles(cursor.output_end))
+            return verdict(at + "expected the program to wait for input at the cursor, but it ended (" +
+                               describe_status(run.status()) + ")",
+                           &cursor);
+        if (run.output() != c.output.substr(0, cursor.output_end))
+            return verdict(at + "the output on the screen while the program waits at the cursor differs", &cursor);
+    }
+    run.type(c.input.substr(typed));
     if (c.after == After::ends_when_closed)
         run.close_input();
 
-    auto whole_output = [&] { return run.output().size() >= c.output.size(); };
-    auto ended = [&] { return !run.running(); };
-
     if (c.after == After::waits) {
-        // Wait for the whole expected output, then for the program to stay put.
-        run.pump(ending_time, whole_output);
-        run.pump(waiting_time, ended);
-        if (!run.running())
+        if (!settles(c.output.size()))
             return verdict("expected the program to wait for Enter after the input, but it ended (" +
                            describe_status(run.status()) + ")");
         if (run.output() != c.output)
             return verdict("the output written before the pause differs");
         for (int enter = 1; enter <= c.enters; ++enter) {
-            run.type("\n");
+            run.type(enter_typed);
             if (enter < c.enters) {
                 run.pump(waiting_time, ended);
                 if (!run.running())
@@ -495,33 +650,55 @@ std::size_t first_difference(const std::string& a, const std::string& b)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: " << argv[0] << " <program> <table.t>\n";
+    Platform platform;
+    int arg = 1;
+    for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; ++arg) {
+        if (std::strcmp(argv[arg], "--windows") == 0)
+            platform.windows = true;
+        else if (std::strcmp(argv[arg], "--through") == 0 && arg + 1 < argc)
+            platform.through = argv[++arg];
+        else
+            break;
+    }
+    if (argc - arg != 2) {
+        std::cerr << "usage: " << argv[0] << " [--windows] [--through <loader>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const std::string program = argv[1];
-    std::optional<std::vector<Case>> cases = read_table(argv[2]);
+    const std::string program = argv[arg];
+    std::optional<std::vector<Case>> cases = read_table(argv[arg + 1], platform);
     if (!cases)
         return 2;
+    // On Windows the same input comes piped (LF) or typed in a console (CR LF).
+    const std::vector<std::string> enters =
+        platform.windows ? std::vector<std::string>{"\n", "\r\n"} : std::vector<std::string>{"\n"};
 
     int failed = 0;
-    for (const Case& c : *cases) {
-        Verdict verdict = check(program, c);
-        if (verdict.why.empty())
-            continue;
-        ++failed;
-        std::cout << c.file << ":" << c.line << ": FAILED: " << c.sentence << "\n"
-                  << "  " << verdict.why << "\n"
-                  << "  input:\n"
-                  << show(c.input, "    < ") << "  expected output:\n"
-                  << show(c.output, "    > ") << "  actual output:\n"
-                  << show(verdict.output, "    > ");
-        if (verdict.output != c.output)
-            std::cout << "  first difference at byte " << first_difference(c.output, verdict.output) << "\n";
-        std::cout << "\n";
+    for (const Case& table_case : *cases) {
+        bool case_failed = false;
+        for (const std::string& enter : enters) {
+            const Case c = on_platform(table_case, platform, enter);
+            Verdict verdict = check(program, platform, c, enter);
+            if (verdict.why.empty())
+                continue;
+            case_failed = true;
+            const std::string input = c.input.substr(0, verdict.input_end);
+            const std::string expected = c.output.substr(0, verdict.expected_end);
+            std::cout << c.file << ":" << c.line << ": FAILED: " << c.sentence << "\n"
+                      << "  " << verdict.why << "\n";
+            if (enters.size() > 1)
+                std::cout << "  (input typed with " << (enter == "\n" ? "LF" : "CR LF") << " line ends)\n";
+            std::cout << "  input:\n"
+                      << show(input, "    < ") << "  expected output:\n"
+                      << show(expected, "    > ") << "  actual output:\n"
+                      << show(verdict.output, "    > ");
+            if (verdict.output != expected)
+                std::cout << "  first difference at byte " << first_difference(expected, verdict.output) << "\n";
+            std::cout << "\n";
+        }
+        failed += case_failed ? 1 : 0;
     }
     std::cout << program << ": " << cases->size() - failed << " of " << cases->size() << " cases passed";
     if (failed > 0)

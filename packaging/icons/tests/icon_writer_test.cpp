@@ -1,5 +1,5 @@
-// The icon writer's pieces: reading XPM text, drawing at other sizes, and
-// the SVG of the pixels.
+// The icon writer's pieces: reading XPM text, drawing at other sizes, the
+// SVG of the pixels, and the Windows icon file.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include "ico.h"
 #include "png.h"
 #include "scale.h"
 #include "svg.h"
@@ -136,6 +137,47 @@ TEST(Svg, DrawsEachRunOfOneColourAsOneRectangleAndLeavesOutTransparency)
     ASSERT_TRUE(image_from_xpm(xpm, line, error)) << error;
     EXPECT_NE(svg_text(line).find("<rect x=\"0\" y=\"0\" width=\"3\" height=\"1\" fill=\"#00FF00\"/>\n</svg>\n"),
               std::string::npos);
+}
+
+TEST(Ico, HoldsOneFourBitBitmapWithItsPaletteAndMask)
+{
+    std::string error;
+    std::vector<std::uint8_t> ico = ico_bytes(small(), error);
+    ASSERT_EQ(ico.size(), 6u + 16 + 40 + 64 + 2 * (4 + 4)) << error;
+    auto u16 = [&](std::size_t at) { return ico[at] | ico[at + 1] << 8; };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    EXPECT_EQ(u16(2), 1) << "an icon";
+    EXPECT_EQ(u16(4), 1) << "one image";
+    EXPECT_EQ(ico[6], 4);
+    EXPECT_EQ(ico[7], 2);
+    EXPECT_EQ(u16(12), 4) << "bits a pixel";
+    EXPECT_EQ(u32(14), static_cast<int>(ico.size()) - 22);
+    EXPECT_EQ(u32(18), 22);
+    EXPECT_EQ(u32(22 + 8), 4) << "the bitmap's height counts the mask";
+    // Palette (blue, green, red, 0), sorted: black, red, white.
+    const std::size_t palette = 22 + 40;
+    EXPECT_EQ(u32(palette), 0x000000);
+    EXPECT_EQ(u32(palette + 4), 0xFF0000);
+    EXPECT_EQ(u32(palette + 8), 0xFFFFFF);
+    // Each row "r.wk" as indexes 1, -, 2, 0 (the transparent pixel 0), then
+    // the mask with only the second pixel set.
+    const std::size_t colours = palette + 64;
+    EXPECT_EQ(ico[colours], 0x10);
+    EXPECT_EQ(ico[colours + 1], 0x20);
+    EXPECT_EQ(ico[colours + 8], 0x40);
+    EXPECT_EQ(ico[colours + 12], 0x40);
+}
+
+TEST(Ico, RefusesMoreThanSixteenColours)
+{
+    Image image;
+    image.width = 17;
+    image.height = 1;
+    for (int x = 0; x < 17; ++x)
+        image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(x), 0, 0, 255});
+    std::string error;
+    EXPECT_TRUE(ico_bytes(image, error).empty());
+    EXPECT_NE(error.find("more than 16 colours"), std::string::npos) << error;
 }
 
 }  // namespace

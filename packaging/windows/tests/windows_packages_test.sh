@@ -1,0 +1,237 @@
+#!/bin/sh
+# The Windows zip and installer, as script/package --windows makes them: two
+# builds in two folders give the same bytes; the zip holds the tested
+# programs (stripped), CZYTAJ.txt, the licence and the pupils' sources; the
+# installer, under Wine as a user without administrator rights and then as
+# one with them, installs silently, its Start-menu shortcuts start every
+# program, and its uninstaller leaves nothing behind.
+# Usage: windows_packages_test.sh <source folder> <Linux build folder>
+#          <Windows build's bin folder> <read_shortcut.exe>
+set -eu
+source=$1
+build=$2
+windows_bin=$3
+read_shortcut=$4
+work="$build/windows_packages_test"
+wine="$work/wine"
+rm -rf "$work"
+mkdir -p "$work"
+# shellcheck disable=SC2317 # run by the trap
+cleanup() {
+  "$source/tests/support/with_wine" stop "$wine" || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+fail() { echo "windows_packages_test: $*" >&2; exit 1; }
+
+# --- two builds of the same tree, from copies in different folders ---
+for copy in first second; do
+  "$source/script/package" --windows "$work/$copy" >"$work/$copy.log" 2>&1 || {
+    tail -n 40 "$work/$copy.log" >&2
+    fail "the $copy build failed"
+  }
+done
+zip=$(ls "$work"/first/teaching-programs_*_windows-x64.zip)
+setup=$(ls "$work"/first/teaching-programs_*_windows-x64-setup.exe)
+for file in "$zip" "$setup"; do
+  cmp "$file" "$work/second/$(basename "$file")" || fail "two builds of the same tree differ: $(basename "$file")"
+done
+
+# --- the zip ---
+unzip -q "$zip" -d "$work/zip"
+top="$work/zip/teaching-programs"
+[ "$(ls "$work/zip")" = teaching-programs ] || fail "the zip holds more than teaching-programs/: $(ls "$work/zip")"
+# Its entries sorted, each at the time of the last changelog entry, with no
+# extra fields.
+names=$(unzip -Z1 "$zip")
+[ "$names" = "$(printf '%s\n' "$names" | LC_ALL=C sort)" ] || fail "the zip's entries are not sorted"
+when=$(cd "$source" && TZ=UTC date -d "@$(dpkg-parsechangelog -S Timestamp)" +%Y%m%d.%H%M%S)
+times=$(TZ=UTC unzip -Z -T "$zip" | awk '$1 ~ /^[-d]/ { print $7 }' | sort -u)
+[ "$times" = "$when" ] || fail "the zip's times are not the changelog's $when: $times"
+unzip -Z -v "$zip" | grep 'length of extra field:' | grep -qv ' 0 bytes' && fail "the zip's entries carry extra fields"
+
+# The programs: the tested ones, stripped (strip writes SOURCE_DATE_EPOCH as
+# their time); nothing beside them but Windows' own DLLs.
+programs=$(find "$windows_bin" -maxdepth 1 -name '*.exe' -printf '%f\n' | sed 's/\.exe$//' | LC_ALL=C sort)
+[ -n "$programs" ] || fail "no programs in $windows_bin"
+for program in $programs; do
+  SOURCE_DATE_EPOCH=$(cd "$source" && dpkg-parsechangelog -S Timestamp) \
+    x86_64-w64-mingw32-strip -o "$work/stripped.exe" "$windows_bin/$program.exe"
+  cmp -s "$work/stripped.exe" "$top/$program.exe" || fail "$program.exe in the zip is not the tested program, stripped"
+  dlls=$(x86_64-w64-mingw32-objdump -p "$top/$program.exe" | awk '/DLL Name:/ { print $3 }')
+  printf '%s\n' "$dlls" | grep -qiv -E '^(kernel32|msvcrt|user32|gdi32|comctl32|comdlg32|advapi32|shell32|ole32|oleaut32|uxtheme|shcore)\.dll$' &&
+    fail "$program.exe needs a DLL that Windows does not have: $(printf '%s ' "$dlls")"
+done
+# Nothing else at the top but the game's pictures when the game is there.
+expected=$({
+  printf '%s\n' CZYTAJ.txt LICENSE kod
+  printf '%s\n' "$programs" | sed 's/$/.exe/'
+  [ -e "$windows_bin/noughts_crosses.exe" ] && echo img
+} | LC_ALL=C sort)
+actual=$(find "$top" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)
+[ "$actual" = "$expected" ] || fail "the zip's folder holds $(printf '%s ' "$actual"), not $(printf '%s ' "$expected")"
+if [ -d "$top/img" ]; then
+  diff -r "$source/noughts_crosses/img" "$top/img" >/dev/null || fail "img/ is not the game's pictures"
+fi
+cmp -s "$source/LICENSE" "$top/LICENSE" || fail "LICENSE is not the project's"
+# The pupils' sources are those the Linux package installs.
+DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
+examples=$(find "$work/tree" -type d -name examples)
+[ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$programs" ] ||
+  fail "kod/ does not hold a folder a program"
+for program in $programs; do
+  diff -r "$examples/$program" "$top/kod/$program" >/dev/null || fail "kod/$program/ is not the program's sources"
+done
+# CZYTAJ.txt: UTF-8 with a byte-order mark, each line ended by CR LF, every
+# program named.
+readme="$top/CZYTAJ.txt"
+[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "CZYTAJ.txt has no byte-order mark"
+iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null || fail "CZYTAJ.txt is not UTF-8"
+[ "$(tr -cd '\n' <"$readme" | wc -c)" = "$(grep -c "$(printf '\r')\$" "$readme")" ] ||
+  fail "a line of CZYTAJ.txt does not end with CR LF"
+for program in $programs; do
+  grep -q "$program\.exe" "$readme" || fail "CZYTAJ.txt does not name $program.exe"
+done
+
+# --- the installer, under Wine ---
+"$source/tests/support/with_wine" start "$wine"
+run="$wine/run"
+prefix="$wine/prefix"
+# The prefix's files (the system's temporary folder aside, where Windows
+# keeps the uninstaller's copy of itself until it next starts) and the
+# registry's software keys.
+snapshot() {
+  (cd "$prefix/drive_c" && find . -mindepth 1 | grep -v '^\./users/[^/]*/Temp\(/\|$\)' | LC_ALL=C sort) >"$work/$1.files"
+  for hive in HKCU HKLM; do
+    "$run" reg export "$hive\\Software" "$("$run" winepath -w "$work/$1.$hive" 2>/dev/null)" /y >/dev/null 2>&1 ||
+      fail "reg export $hive failed"
+  done
+}
+unix_path() { "$run" winepath -u "$1" 2>/dev/null; }
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\teaching-programs'
+# A program's kind in programs.list.
+kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
+# The first line a program writes, from the first output line of its table.
+first_prompt() {
+  awk '/^ *> / { sub(/^ *> /, ""); sub(/\$$/, ""); if (match($0, /[:?]/)) $0 = substr($0, 1, RSTART); print; exit }' \
+    "$source/tests/console/$1.t"
+}
+
+# check_install <hive> <Windows folder of the start menu's programs>
+check_install() {
+  hive=$1
+  location=$("$run" reg query "$hive\\$uninstall_key" /v InstallLocation 2>/dev/null | awk '/InstallLocation/ { $1 = $2 = ""; sub(/^ +/, ""); print }' | tr -d '\r')
+  [ -n "$location" ] || fail "no entry in $hive's list of installed programs"
+  folder=$(unix_path "$location")
+  for program in $programs; do
+    cmp -s "$top/$program.exe" "$folder/$program.exe" || fail "$program.exe is not installed as in the zip"
+  done
+  diff -r "$top/kod" "$folder/kod" >/dev/null || fail "the sources are not installed as in the zip"
+  menu="$(unix_path "$2")/Programy do nauki programowania"
+  [ -d "$menu" ] || fail "no Start-menu folder $menu"
+  count=0
+  for link in "$menu"/*.lnk; do
+    count=$((count + 1))
+    "$run" "$read_shortcut" "$("$run" winepath -w "$link" 2>/dev/null)" | tr -d '\r' >"$work/link"
+    target=$(sed -n 1p "$work/link")
+    arguments=$(sed -n 2p "$work/link")
+    start_in=$(sed -n 3p "$work/link")
+    [ "$start_in" = "$location" ] || fail "$(basename "$link") starts in $start_in"
+    # A console exercise whose menu entry waits on Linux starts through the
+    # launcher; it runs to its end on an empty input, then the closing line.
+    # Every other program starts directly.
+    case $arguments in
+      "--wait "*)
+        program=${arguments#--wait }
+        [ "$target" = "$location\\teaching-programs.exe" ] || fail "$(basename "$link") starts $target"
+        kind_of "$program" | grep -qx 'console+wait' || fail "$(basename "$link") waits for a program that does not"
+        ;;
+      "")
+        if [ "$target" = "$location\\kod" ]; then
+          program=kod
+        else
+          program=$(basename "$(unix_path "$target")" .exe)
+          [ "$target" = "$location\\$program.exe" ] || fail "$(basename "$link") starts $target"
+          kind_of "$program" | grep -qx 'console+wait' && fail "$(basename "$link") does not wait for $program"
+        fi
+        ;;
+      *) fail "$(basename "$link") passes $arguments" ;;
+    esac
+    if [ "$program" != kod ] && kind_of "$program" | grep -q '^console'; then
+      status=0
+      # shellcheck disable=SC2086 # the arguments are "" or "--wait <program>"
+      (cd "$folder" && "$run" "$target" $arguments </dev/null >"$work/out") || status=$?
+      [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status"
+      prompt=$(first_prompt "$program")
+      [ "$(head -c ${#prompt} "$work/out")" = "$prompt" ] ||
+        fail "$(basename "$link") did not start $program: $(head -c 200 "$work/out")"
+      if [ -n "$arguments" ]; then
+        [ "$(tail -n 1 "$work/out" | tr -d '\r')" = "Program sie zakonczyl. Nacisnij Enter, aby zamknac okno." ] ||
+          fail "$(basename "$link") does not end with the launcher's line"
+      fi
+    fi
+    title=$(basename "$link" .lnk)
+    if [ "$program" = kod ]; then
+      [ "$title" = "Kod źródłowy programów" ] || fail "the sources' shortcut is named $title"
+    else
+      name=$(awk -v p="$program" '$0 == p { found = 1; next } /^[^ ]/ { found = 0 }
+        found && $1 == "name.pl" { $1 = ""; sub(/^ +/, ""); print }' "$source/menu_entries.list")
+      [ "$title" = "$name" ] || fail "the shortcut to $program is named $title, not $name"
+    fi
+  done
+  [ "$count" = $(($(printf '%s\n' "$programs" | wc -l) + 1)) ] || fail "$count shortcuts, not one a program and the sources'"
+  # Started from its shortcut, sweets_share (which ends right after its
+  # answer) keeps its window open until one more Enter.
+  mkfifo "$work/input"
+  (cd "$folder" && "$run" "$location\\teaching-programs.exe" --wait sweets_share <"$work/input" >"$work/out") &
+  waiting=$!
+  exec 3>"$work/input"
+  printf '3\r\n7\r\n' >&3
+  sleep 1
+  kill -0 "$waiting" 2>/dev/null || fail "the launcher did not wait for Enter after the program"
+  printf '\r\n' >&3
+  exec 3>&-
+  wait "$waiting" || fail "the launcher ended with an error"
+  rm "$work/input"
+  grep -q 'Cukierki dla Jasia na wieczor:1' "$work/out" || fail "the launcher did not run sweets_share"
+  printf '%s\n' "$location"
+}
+
+# The uninstaller copies itself to the temporary folder and returns at once;
+# its copy has finished once the list entry and the folder are gone.
+uninstall() {
+  hive=$1
+  location=$2
+  "$run" "$location\\uninstall.exe" /S || fail "the uninstaller failed"
+  tries=0
+  while "$run" reg query "$hive\\$uninstall_key" >/dev/null 2>&1 || [ -d "$(unix_path "$location")" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || fail "the uninstaller left $location or its entry in $hive"
+    sleep 0.2
+  done
+}
+
+snapshot before
+# As a user without administrator rights (Wine's user is an administrator,
+# so the installer is told), then as one with them.
+"$run" "$setup" /S /CurrentUser || fail "the per-user install failed"
+"$run" reg query "HKLM\\$uninstall_key" >/dev/null 2>&1 && fail "a per-user install wrote to HKLM"
+appdata=$("$run" cmd /c echo %APPDATA% | tr -d '\r')
+local_appdata=$("$run" cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+location=$(check_install HKCU "$appdata\Microsoft\Windows\Start Menu\Programs")
+[ "$location" = "$local_appdata\Programs\teaching-programs" ] || fail "the per-user install went to $location"
+uninstall HKCU "$location"
+"$run" "$setup" /S || fail "the install for all users failed"
+location=$(check_install HKLM 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
+[ "$location" = 'C:\Program Files\teaching-programs' ] || fail "the install for all users went to $location"
+uninstall HKLM "$location"
+snapshot after
+diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstallers left files behind"
+for hive in HKCU HKLM; do
+  diff "$work/before.$hive" "$work/after.$hive" >/dev/null || {
+    diff "$work/before.$hive" "$work/after.$hive" | iconv -f UTF-16LE -t UTF-8 >&2 || true
+    fail "the uninstallers left keys behind in $hive"
+  }
+done
+echo "windows_packages_test: $(basename "$zip") and $(basename "$setup") built twice alike; installed, started and removed"
