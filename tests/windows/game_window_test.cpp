@@ -1,0 +1,193 @@
+// The Windows build of the game under Wine, started in a folder with its
+// pictures, played as a user plays it (xdotool) and read back through
+// windows_probe.exe and the screen: its controls where the design puts them
+// at the screen's density, the pictures shown, the hand over the free cells,
+// and a damaged picture refused in the error box while the game goes on.
+#include <gtest/gtest.h>
+
+#include <X11/extensions/Xfixes.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "external_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Control {
+    std::string windowClass;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool enabled = false, focused = false;
+    std::string text;
+};
+
+// The designed controls in the order the window stacks them for the keyboard
+// (the button, the one that takes the focus) and then the rest, each later
+// one of the description above the one before.
+struct Designed {
+    const char* windowClass;
+    const char* caption;
+    int x, y, w, h;
+};
+const Designed design[] = {
+    {"Button", "Od nowa", 344, 160, 177, 73},          {"TeachingProgramsImage", "", 528, 64, 30, 30},
+    {"Static", "Tura gracza:", 336, 56, 182, 37},      {"TeachingProgramsImage", "", 216, 216, 100, 100},
+    {"TeachingProgramsImage", "", 120, 216, 100, 100}, {"TeachingProgramsImage", "", 24, 216, 100, 100},
+    {"TeachingProgramsImage", "", 216, 120, 100, 100}, {"TeachingProgramsImage", "", 120, 120, 100, 100},
+    {"TeachingProgramsImage", "", 24, 120, 100, 100},  {"TeachingProgramsImage", "", 216, 24, 100, 100},
+    {"TeachingProgramsImage", "", 120, 24, 100, 100},  {"TeachingProgramsImage", "", 24, 24, 100, 100},
+};
+
+class GameUnderWine : public ::testing::Test {
+protected:
+    // A working folder of its own with the pictures in img/; the game starts there.
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "noughts_crosses-wine-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        start_ = fs::current_path();
+        fs::copy(IMG_DIR, folder_ / "img");
+        fs::current_path(folder_);
+    }
+    void TearDown() override
+    {
+        program_.reset();
+        fs::current_path(start_);
+        fs::remove_all(folder_);
+    }
+    void Start()
+    {
+        program_ = std::make_unique<ExternalProgram>(NOUGHTS_CROSSES);
+        ASSERT_TRUE(program_->UnderWine()) << "built for the Windows build";
+        ASSERT_TRUE(program_->Started());
+        window_ = program_->FindWindow("Tic Tac Toe v1.0");
+        ASSERT_NE(window_, 0u);
+    }
+
+    std::vector<Control> Controls()
+    {
+        std::vector<Control> controls;
+        for (const std::string& line : ProbeWindows("controls", "Tic Tac Toe v1.0")) {
+            std::istringstream in(line);
+            Control c;
+            in >> c.windowClass >> c.x >> c.y >> c.w >> c.h >> c.enabled >> c.focused;
+            std::getline(in >> std::ws, c.text);
+            controls.push_back(c);
+        }
+        return controls;
+    }
+    // Cell 1 to 9 as the probe reads it.
+    Control Cell(int k) { return Controls().at(static_cast<size_t>(12 - k)); }
+    void Play(int k)
+    {
+        Control c = Cell(k);
+        program_->Click(window_, c.x + c.w / 2, c.y + c.h / 2);
+    }
+    // The pixels of the pointer's image.
+    std::vector<unsigned long> Pointer()
+    {
+        std::this_thread::sleep_for(100ms);
+        std::vector<unsigned long> pixels;
+        if (XFixesCursorImage* image = XFixesGetCursorImage(program_->Connection())) {
+            pixels.assign(image->pixels, image->pixels + image->width * image->height);
+            XFree(image);
+        }
+        return pixels;
+    }
+    void PointAt(int x, int y)
+    {
+        auto [cx, cy] = ClientCorner();
+        RunXdotool({"mousemove", std::to_string(cx + x), std::to_string(cy + y)});
+    }
+    std::pair<int, int> ClientCorner()
+    {
+        std::vector<std::string> lines = ProbeWindows("window", "Tic Tac Toe v1.0");
+        int x = 0, y = 0;
+        if (!lines.empty())
+            std::istringstream(lines[0]) >> x >> y;
+        return {x, y};
+    }
+
+    fs::path folder_, start_;
+    std::unique_ptr<ExternalProgram> program_;
+    Window window_ = 0;
+};
+
+TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
+{
+    Start();
+    std::vector<Control> controls = Controls();
+    ASSERT_EQ(controls.size(), std::size(design));
+    const double factor = static_cast<double>(controls[0].w) / design[0].w;
+    const char* dpi = std::getenv("WINDOWS_TEST_DPI");
+    if (!dpi || std::string(dpi) == "96")
+        EXPECT_EQ(factor, 1.0);
+    else
+        EXPECT_GT(factor, 1.5) << "grown with the density";
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Designed& d = design[i];
+        const Control& c = controls[i];
+        auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
+        EXPECT_EQ(c.windowClass, d.windowClass) << i;
+        EXPECT_EQ(c.text, d.caption) << i;
+        for (auto [have, want] : {std::pair{c.x, d.x}, {c.y, d.y}, {c.w, d.w}, {c.h, d.h}})
+            EXPECT_LE(std::abs(have - scaled(want)), 1) << i << ": " << have << " for " << want;
+    }
+    EXPECT_TRUE(controls[0].focused) << "Od nowa has the focus";
+}
+
+TEST_F(GameUnderWine, TheHandShowsOverAFreeCellOnlyAndATakenCellTakesNoClick)
+{
+    Start();
+    Control five = Cell(5), label = Controls().at(2);
+    PointAt(label.x + 2, label.y + 2);
+    const std::vector<unsigned long> arrow = Pointer();
+    PointAt(five.x + five.w / 2, five.y + five.h / 2);
+    const std::vector<unsigned long> hand = Pointer();
+    EXPECT_NE(hand, arrow) << "the hand over a free cell";
+    Play(5);
+    EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "a taken cell is disabled";
+    PointAt(label.x + 2, label.y + 2);
+    PointAt(five.x + five.w / 2, five.y + five.h / 2);
+    EXPECT_EQ(Pointer(), arrow) << "no hand over a taken cell";
+    std::vector<unsigned long> taken = program_->SettledColours(window_, five.x, five.y, five.w, five.h);
+    Play(5);
+    EXPECT_EQ(program_->SettledColours(window_, five.x, five.y, five.w, five.h), taken);
+    EXPECT_TRUE(Cell(1).enabled) << "the free cells still play";
+}
+
+TEST_F(GameUnderWine, ADamagedPictureIsRefusedInTheErrorBoxAndTheGameGoesOn)
+{
+    std::ofstream("img/o.bmp", std::ios::binary | std::ios::trunc) << "BM";
+    Start();
+    // The fresh board needs no nought; the first move does.
+    Play(5);
+    std::vector<std::string> box;
+    ASSERT_TRUE(Eventually([&] { return !(box = ProbeWindows("box", "noughts_crosses")).empty(); }));
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_NE(box[0].find("\"img/o.bmp\" is not a valid bitmap"), std::string::npos) << box[0];
+    EXPECT_EQ(box[1], "stop");
+    Window shown = program_->FindWindow("noughts_crosses");
+    ASSERT_NE(shown, 0u);
+    program_->Key(shown, "Return");
+    ASSERT_TRUE(program_->Gone(shown));
+    EXPECT_EQ(program_->ExitStatus(300ms), std::nullopt) << "the game goes on";
+    program_->SendCloseRequest(window_);
+    EXPECT_EQ(program_->ExitStatus(), 0);
+}
+
+}  // namespace
