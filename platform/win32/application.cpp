@@ -1,4 +1,4 @@
-// The application on Windows: the program's name, the message loop with the
+// The application on Windows: the program's name, the messages with the
 // dialog keys, and the program's icon.
 #include <cstdio>
 #include <cstring>
@@ -123,25 +123,22 @@ void SetWindowIcon(HWND window)
         SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
 }
 
-}  // namespace vcl_internal
+bool FormShown(const TForm& form) { return IsWindowVisible(form.Window()); }
 
-void TApplication::Run()
+bool HandleEvents()
 {
-    if (!MainForm)
-        return;
-    terminated_ = false;
-    MainForm->Show();
     MSG message;
-    while (!terminated_ && MainForm && IsWindowVisible(MainForm->Window())) {
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
-            break;
-        if (PressedFocusedButton(message))
-            continue;
-        // Tab, Shift+Tab and Space as in a dialog box.
-        HWND top = GetAncestor(message.hwnd, GA_ROOT);
-        if (top && IsDialogMessageW(top, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+        return false;
+    if (PressedFocusedButton(message))
+        return true;
+    // Tab, Shift+Tab and Space as in a dialog box.
+    HWND top = GetAncestor(message.hwnd, GA_ROOT);
+    if (top && IsDialogMessageW(top, &message))
+        return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
 }
+
+}  // namespace vcl_internal

@@ -47,26 +47,19 @@ void ControlCommand(HWND window, int code)
             EditText::Typed(*edit, TextOf(window));
 }
 
-}  // namespace vcl_internal
-
-TControl::TControl(TForm* form, const TControlSpec& spec, void* native)
-    : TComponent(form),
-      Cursor(spec.Cursor),
-      TabOrder(spec.TabOrder),
-      OnClick(spec.OnClick.BoundTo(form)),
-      widget_(native)
+void AttachWidget(TControl& control, TForm& form, const TControlSpec& spec)
 {
-    HWND window = Widget();
-    Name = spec.Name;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(SpecFace(spec), form->FontSize(spec.Font))),
-                 FALSE);
+    HWND window = control.Widget();
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(SpecFace(spec), form.FontSize(spec.Font))), FALSE);
     if (spec.Caption && *spec.Caption)
         SetTextOf(window, spec.Caption);
     if (!spec.Enabled)
         EnableWindow(window, FALSE);
-    FormWindowOf(form->Window())->controls.push_back(this);
+    FormWindowOf(form.Window())->controls.push_back(&control);
 }
+
+}  // namespace vcl_internal
 
 bool TControl::GetEnabled() const { return IsWindowEnabled(Widget()); }
 

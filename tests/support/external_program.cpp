@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -111,6 +112,19 @@ std::vector<std::string> ProbeWindows(const std::string& command, const std::str
         at = end + 1;
     }
     return lines;
+}
+
+std::vector<ProbedControl> ProbeControls(const std::string& title)
+{
+    std::vector<ProbedControl> controls;
+    for (const std::string& line : ProbeWindows("controls", title)) {
+        std::istringstream in(line);
+        ProbedControl c;
+        in >> c.windowClass >> c.x >> c.y >> c.w >> c.h >> c.enabled >> c.focused;
+        std::getline(in >> std::ws, c.text);
+        controls.push_back(c);
+    }
+    return controls;
 }
 
 ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr))

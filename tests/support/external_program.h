@@ -86,3 +86,14 @@ private:
 // What windows_probe.exe answers under Wine, one line each; empty when it
 // finds no such window. Its commands are in windows_probe.cpp.
 std::vector<std::string> ProbeWindows(const std::string& command, const std::string& title);
+
+// A control of a window under Wine as windows_probe.exe reads it: its window
+// class, its place in the client area, and its state and text.
+struct ProbedControl {
+    std::string windowClass;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool enabled = false, focused = false;
+    std::string text;
+};
+// The controls of the shown window of this title, in tab order.
+std::vector<ProbedControl> ProbeControls(const std::string& title);

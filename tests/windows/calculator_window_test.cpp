@@ -16,14 +16,6 @@
 
 namespace {
 
-// A control as windows_probe.exe reads it.
-struct Control {
-    std::string windowClass;
-    int x = 0, y = 0, w = 0, h = 0;
-    bool enabled = false, focused = false;
-    std::string text;
-};
-
 // The designed controls: caption, place and size at the design density, in
 // tab order (the display first, then the keys).
 struct Designed {
@@ -48,22 +40,11 @@ protected:
         ASSERT_NE(window_, 0u);
     }
 
-    std::vector<Control> Controls()
-    {
-        std::vector<Control> controls;
-        for (const std::string& line : ProbeWindows("controls", "Kalkulator")) {
-            std::istringstream in(line);
-            Control c;
-            in >> c.windowClass >> c.x >> c.y >> c.w >> c.h >> c.enabled >> c.focused;
-            std::getline(in >> std::ws, c.text);
-            controls.push_back(c);
-        }
-        return controls;
-    }
+    std::vector<ProbedControl> Controls() { return ProbeControls("Kalkulator"); }
     std::string Display() { return Controls().at(0).text; }
     std::string Focused()
     {
-        for (const Control& c : Controls())
+        for (const ProbedControl& c : Controls())
             if (c.focused)
                 return c.text;
         return "(none)";
@@ -72,7 +53,7 @@ protected:
     // Clicks the key of this caption at its centre, wherever the density put it.
     void Press(const std::string& caption)
     {
-        for (const Control& c : Controls())
+        for (const ProbedControl& c : Controls())
             if (c.windowClass == "Button" && c.text == caption) {
                 program_.Click(window_, c.x + c.w / 2, c.y + c.h / 2);
                 return;
@@ -114,7 +95,7 @@ protected:
 
 TEST_F(CalculatorUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {
-    std::vector<Control> controls = Controls();
+    std::vector<ProbedControl> controls = Controls();
     ASSERT_EQ(controls.size(), std::size(design));
     // One factor for every position and size: exactly 1 at 96 pixels per
     // inch, the font's text height over the design's at another density.
@@ -126,7 +107,7 @@ TEST_F(CalculatorUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity
         EXPECT_GT(factor, 1.5) << "grown with the density";
     for (size_t i = 0; i < controls.size(); ++i) {
         const Designed& d = design[i];
-        const Control& c = controls[i];
+        const ProbedControl& c = controls[i];
         auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
         EXPECT_EQ(c.windowClass, i == 0 ? "Edit" : "Button") << d.caption;
         EXPECT_EQ(c.text, d.caption);
@@ -198,7 +179,7 @@ TEST_F(CalculatorUnderWine, TheMenuReachesItsOperationsFromTheMouseAndTheKeyboar
         if (keyboard) {
             Keys("shift+F10");
         } else {
-            const Control c = Controls().at(16);  // "C", the lowest key on the left
+            const ProbedControl c = Controls().at(16);  // "C", the lowest key on the left
             RunXdotool({"mousemove", "--window", std::to_string(window_), "0", "0"});
             program_.Click(window_, c.x + c.w / 2, c.y + c.h + c.h / 2, 3);
         }

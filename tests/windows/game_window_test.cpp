@@ -27,13 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Control {
-    std::string windowClass;
-    int x = 0, y = 0, w = 0, h = 0;
-    bool enabled = false, focused = false;
-    std::string text;
-};
-
 // The designed controls in the order the window stacks them for the keyboard
 // (the button, the one that takes the focus) and then the rest, each later
 // one of the description above the one before.
@@ -78,23 +71,12 @@ protected:
         ASSERT_NE(window_, 0u);
     }
 
-    std::vector<Control> Controls()
-    {
-        std::vector<Control> controls;
-        for (const std::string& line : ProbeWindows("controls", "Tic Tac Toe v1.0")) {
-            std::istringstream in(line);
-            Control c;
-            in >> c.windowClass >> c.x >> c.y >> c.w >> c.h >> c.enabled >> c.focused;
-            std::getline(in >> std::ws, c.text);
-            controls.push_back(c);
-        }
-        return controls;
-    }
+    std::vector<ProbedControl> Controls() { return ProbeControls("Tic Tac Toe v1.0"); }
     // Cell 1 to 9 as the probe reads it.
-    Control Cell(int k) { return Controls().at(static_cast<size_t>(12 - k)); }
+    ProbedControl Cell(int k) { return Controls().at(static_cast<size_t>(12 - k)); }
     void Play(int k)
     {
-        Control c = Cell(k);
+        ProbedControl c = Cell(k);
         program_->Click(window_, c.x + c.w / 2, c.y + c.h / 2);
     }
     // The pixels of the pointer's image.
@@ -130,7 +112,7 @@ protected:
 TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {
     Start();
-    std::vector<Control> controls = Controls();
+    std::vector<ProbedControl> controls = Controls();
     ASSERT_EQ(controls.size(), std::size(design));
     const double factor = static_cast<double>(controls[0].w) / design[0].w;
     const char* dpi = std::getenv("WINDOWS_TEST_DPI");
@@ -140,7 +122,7 @@ TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
         EXPECT_GT(factor, 1.5) << "grown with the density";
     for (size_t i = 0; i < controls.size(); ++i) {
         const Designed& d = design[i];
-        const Control& c = controls[i];
+        const ProbedControl& c = controls[i];
         auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
         EXPECT_EQ(c.windowClass, d.windowClass) << i;
         EXPECT_EQ(c.text, d.caption) << i;
@@ -153,7 +135,7 @@ TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 TEST_F(GameUnderWine, TheHandShowsOverAFreeCellOnlyAndATakenCellTakesNoClick)
 {
     Start();
-    Control five = Cell(5), label = Controls().at(2);
+    ProbedControl five = Cell(5), label = Controls().at(2);
     PointAt(label.x + 2, label.y + 2);
     const std::vector<unsigned long> arrow = Pointer();
     PointAt(five.x + five.w / 2, five.y + five.h / 2);

@@ -45,3 +45,26 @@ function(add_windows_window_test target prefix)
   gtest_discover_tests(${target} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST ${extra}
     PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED wine_prefix_${arg_DPI})
 endfunction()
+
+# add_windows_density_tests(<name> <source> [DEFINITIONS <d>...] [LIBRARIES <l>...]):
+# a test program that drives a program of the Windows build, built from
+# <source> and run at 96 and 192 pixels per inch, without a window manager
+# and under one, as windows[.wm].<name>_<dpi>.*
+function(add_windows_density_tests name source)
+  cmake_parse_arguments(arg "" "" "DEFINITIONS;LIBRARIES" ${ARGN})
+  foreach(dpi 96 192)
+    foreach(wm "" WM)
+      if(wm)
+        set(prefix windows.wm)
+        set(target windows_wm_${name}_${dpi}_test)
+      else()
+        set(prefix windows)
+        set(target windows_${name}_${dpi}_test)
+      endif()
+      add_executable(${target} ${source})
+      target_compile_definitions(${target} PRIVATE ${arg_DEFINITIONS})
+      target_link_libraries(${target} PRIVATE external_program ${arg_LIBRARIES} GTest::gtest_main project_options)
+      add_windows_window_test(${target} ${prefix}.${name}_${dpi}. DPI ${dpi} ${wm})
+    endforeach()
+  endforeach()
+endfunction()
