@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +126,34 @@ std::vector<ProbedControl> ProbeControls(const std::string& title)
         controls.push_back(c);
     }
     return controls;
+}
+
+std::string ScaledLayoutDifferences(const std::vector<ProbedControl>& controls,
+                                    const std::vector<DesignedPlace>& design)
+{
+    if (controls.size() != design.size() || design.empty())
+        return std::to_string(controls.size()) + " controls, designed " + std::to_string(design.size()) + "\n";
+    std::ostringstream differences;
+    const double factor = static_cast<double>(controls[0].w) / design[0].w;
+    const bool atDesign = Environment("WINDOWS_TEST_DPI", "96") == "96";
+    if (atDesign ? factor != 1.0 : factor <= 1.5)
+        differences << "grown by " << factor << " at " << Environment("WINDOWS_TEST_DPI", "96") << " dpi\n";
+    auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const DesignedPlace& d = design[i];
+        const ProbedControl& c = controls[i];
+        if (c.windowClass != d.windowClass || c.text != d.caption)
+            differences << i << ": a " << c.windowClass << " \"" << c.text << "\", designed a " << d.windowClass
+                        << " \"" << d.caption << "\"\n";
+        const int have[4] = {c.x, c.y, c.w, c.h}, want[4] = {d.x, d.y, d.w, d.h};
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(have[k] - scaled(want[k])) > 1) {
+                differences << i << " \"" << d.caption << "\" lies at " << c.x << "," << c.y << " size " << c.w << "x"
+                            << c.h << ", designed at " << d.x << "," << d.y << " size " << d.w << "x" << d.h << "\n";
+                break;
+            }
+    }
+    return differences.str();
 }
 
 ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr))

@@ -97,3 +97,17 @@ struct ProbedControl {
 };
 // The controls of the shown window of this title, in tab order.
 std::vector<ProbedControl> ProbeControls(const std::string& title);
+
+// Where a control is designed to lie (client-area pixels at the design
+// density), its window class and its caption.
+struct DesignedPlace {
+    const char* windowClass;
+    const char* caption;
+    int x, y, w, h;
+};
+// One line for each control that is not of its designed class and caption,
+// or not where the design puts it give or take a pixel, every position and
+// size grown by one factor: 1 at 96 pixels per inch ($WINDOWS_TEST_DPI),
+// above 1.5 at 192; empty when all are.
+std::string ScaledLayoutDifferences(const std::vector<ProbedControl>& controls,
+                                    const std::vector<DesignedPlace>& design);

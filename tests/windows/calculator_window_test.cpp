@@ -4,8 +4,6 @@
 // tab order, the menu, and the boxes' texts.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,18 +14,16 @@
 
 namespace {
 
-// The designed controls: caption, place and size at the design density, in
-// tab order (the display first, then the keys).
-struct Designed {
-    const char* caption;
-    int x, y, w, h;
-};
-const Designed design[] = {
-    {"", 16, 48, 273, 21},  {"7", 8, 80, 75, 25},    {"+", 248, 176, 65, 25}, {"4", 8, 112, 75, 25},
-    {"8", 88, 80, 75, 25},  {"1", 8, 144, 75, 25},   {"3", 168, 144, 75, 25}, {"6", 168, 112, 75, 25},
-    {"2", 88, 144, 75, 25}, {"0", 88, 176, 75, 25},  {"-", 248, 144, 65, 25}, {"x", 248, 112, 65, 25},
-    {":", 248, 80, 65, 25}, {"5", 88, 112, 75, 25},  {"9", 168, 80, 75, 25},  {"=", 248, 208, 65, 33},
-    {"C", 8, 176, 73, 25},  {",", 168, 176, 73, 25}, {"ON", 80, 16, 75, 25},  {"OFF", 168, 16, 75, 25},
+// The designed controls: class, caption, place and size at the design
+// density, in tab order (the display first, then the keys).
+const std::vector<DesignedPlace> design = {
+    {"Edit", "", 16, 48, 273, 21},     {"Button", "7", 8, 80, 75, 25},     {"Button", "+", 248, 176, 65, 25},
+    {"Button", "4", 8, 112, 75, 25},   {"Button", "8", 88, 80, 75, 25},    {"Button", "1", 8, 144, 75, 25},
+    {"Button", "3", 168, 144, 75, 25}, {"Button", "6", 168, 112, 75, 25},  {"Button", "2", 88, 144, 75, 25},
+    {"Button", "0", 88, 176, 75, 25},  {"Button", "-", 248, 144, 65, 25},  {"Button", "x", 248, 112, 65, 25},
+    {"Button", ":", 248, 80, 65, 25},  {"Button", "5", 88, 112, 75, 25},   {"Button", "9", 168, 80, 75, 25},
+    {"Button", "=", 248, 208, 65, 33}, {"Button", "C", 8, 176, 73, 25},    {"Button", ",", 168, 176, 73, 25},
+    {"Button", "ON", 80, 16, 75, 25},  {"Button", "OFF", 168, 16, 75, 25},
 };
 
 class CalculatorUnderWine : public ::testing::Test {
@@ -96,25 +92,10 @@ protected:
 TEST_F(CalculatorUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {
     std::vector<ProbedControl> controls = Controls();
-    ASSERT_EQ(controls.size(), std::size(design));
-    // One factor for every position and size: exactly 1 at 96 pixels per
-    // inch, the font's text height over the design's at another density.
-    const double factor = static_cast<double>(controls[0].w) / design[0].w;
-    const char* dpi = std::getenv("WINDOWS_TEST_DPI");
-    if (!dpi || std::string(dpi) == "96")
-        EXPECT_EQ(factor, 1.0);
-    else
-        EXPECT_GT(factor, 1.5) << "grown with the density";
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const Designed& d = design[i];
-        const ProbedControl& c = controls[i];
-        auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
-        EXPECT_EQ(c.windowClass, i == 0 ? "Edit" : "Button") << d.caption;
-        EXPECT_EQ(c.text, d.caption);
-        for (auto [have, want] : {std::pair{c.x, d.x}, {c.y, d.y}, {c.w, d.w}, {c.h, d.h}})
-            EXPECT_LE(std::abs(have - scaled(want)), 1) << d.caption << ": " << have << " for " << want;
-        EXPECT_EQ(c.enabled, i != 0) << d.caption << ": only the display is disabled";
-    }
+    EXPECT_EQ(ScaledLayoutDifferences(controls, design), "");
+    ASSERT_EQ(controls.size(), design.size());
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i].enabled, i != 0) << design[i].caption << ": only the display is disabled";
     std::vector<int> outer = program_.Geometry(window_);
     ASSERT_EQ(outer.size(), 4u);
     EXPECT_GE(outer[2], controls[0].x + controls[0].w) << "the window holds its display";
@@ -145,14 +126,14 @@ TEST_F(CalculatorUnderWine, TabFollowsTheTabOrderAndTheKeyboardPressesTheFocused
     Keys("shift");  // gives the window the keyboard
     EXPECT_EQ(Focused(), "7") << "the first key has the focus at start";
     std::vector<std::string> order;
-    for (size_t i = 2; i < std::size(design); ++i) {
+    for (size_t i = 2; i < design.size(); ++i) {
         Keys("Tab");
         order.push_back(Focused());
     }
     Keys("Tab");
     order.push_back(Focused());
     std::vector<std::string> expected;
-    for (size_t i = 2; i < std::size(design); ++i)
+    for (size_t i = 2; i < design.size(); ++i)
         expected.push_back(design[i].caption);
     expected.push_back("7");  // round to the first, past the disabled display
     EXPECT_EQ(order, expected);

@@ -9,8 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,12 +28,7 @@ using namespace std::chrono_literals;
 // The designed controls in the order the window stacks them for the keyboard
 // (the button, the one that takes the focus) and then the rest, each later
 // one of the description above the one before.
-struct Designed {
-    const char* windowClass;
-    const char* caption;
-    int x, y, w, h;
-};
-const Designed design[] = {
+const std::vector<DesignedPlace> design = {
     {"Button", "Od nowa", 344, 160, 177, 73},          {"TeachingProgramsImage", "", 528, 64, 30, 30},
     {"Static", "Tura gracza:", 336, 56, 182, 37},      {"TeachingProgramsImage", "", 216, 216, 100, 100},
     {"TeachingProgramsImage", "", 120, 216, 100, 100}, {"TeachingProgramsImage", "", 24, 216, 100, 100},
@@ -113,22 +106,8 @@ TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {
     Start();
     std::vector<ProbedControl> controls = Controls();
-    ASSERT_EQ(controls.size(), std::size(design));
-    const double factor = static_cast<double>(controls[0].w) / design[0].w;
-    const char* dpi = std::getenv("WINDOWS_TEST_DPI");
-    if (!dpi || std::string(dpi) == "96")
-        EXPECT_EQ(factor, 1.0);
-    else
-        EXPECT_GT(factor, 1.5) << "grown with the density";
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const Designed& d = design[i];
-        const ProbedControl& c = controls[i];
-        auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
-        EXPECT_EQ(c.windowClass, d.windowClass) << i;
-        EXPECT_EQ(c.text, d.caption) << i;
-        for (auto [have, want] : {std::pair{c.x, d.x}, {c.y, d.y}, {c.w, d.w}, {c.h, d.h}})
-            EXPECT_LE(std::abs(have - scaled(want)), 1) << i << ": " << have << " for " << want;
-    }
+    EXPECT_EQ(ScaledLayoutDifferences(controls, design), "");
+    ASSERT_FALSE(controls.empty());
     EXPECT_TRUE(controls[0].focused) << "Od nowa has the focus";
 }
 
