@@ -63,7 +63,16 @@ void AttachWidget(TControl& control, TForm& form, const TControlSpec& spec)
 
 bool TControl::GetEnabled() const { return IsWindowEnabled(Widget()); }
 
-void TControl::SetEnabled(const bool& enabled) { EnableWindow(Widget(), enabled); }
+void TControl::SetEnabled(const bool& enabled)
+{
+    EnableWindow(Widget(), enabled);
+    // The cursor follows at once, not at the pointer's next move.
+    HWND form = GetParent(Widget());
+    POINT pointer;
+    GetCursorPos(&pointer);
+    if (GetAncestor(WindowFromPoint(pointer), GA_ROOT) == form)
+        SendMessageW(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(form), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
 
 TEdit::TEdit(TForm* form, const TControlSpec& spec)
     : TControl(form, spec, PlacedWidget(form, spec, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE))

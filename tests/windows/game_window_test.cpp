@@ -122,6 +122,7 @@ TEST_F(GameUnderWine, TheHandShowsOverAFreeCellOnlyAndATakenCellTakesNoClick)
     EXPECT_NE(hand, arrow) << "the hand over a free cell";
     Play(5);
     EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "a taken cell is disabled";
+    EXPECT_EQ(Pointer(), arrow) << "the arrow comes as soon as the cell is taken";
     PointAt(label.x + 2, label.y + 2);
     PointAt(five.x + five.w / 2, five.y + five.h / 2);
     EXPECT_EQ(Pointer(), arrow) << "no hand over a taken cell";
