@@ -20,7 +20,8 @@ endif()
 # add_windows_window_test(<target> <prefix> [DPI <n>] [WM] [FILTER <gtest filter>]):
 # every test case of a GoogleTest program that drives a program of the
 # Windows build (ExternalProgram), each alone on a virtual display of its own
-# under Wine; FILTER leaves out the cases that only Linux has.
+# under Wine; FILTER leaves out the cases that only Linux has. Each counts as
+# two processors: Wine's server and the program run beside the test.
 function(add_windows_window_test target prefix)
   cmake_parse_arguments(arg "WM" "DPI;FILTER" "" ${ARGN})
   if(NOT arg_DPI)
@@ -43,7 +44,7 @@ function(add_windows_window_test target prefix)
     set(extra TEST_FILTER ${arg_FILTER})
   endif()
   gtest_discover_tests(${target} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST ${extra}
-    PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED wine_prefix_${arg_DPI})
+    PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED wine_prefix_${arg_DPI} PROCESSORS 2)
 endfunction()
 
 # add_windows_density_tests(<name> <source> [DEFINITIONS <d>...] [LIBRARIES <l>...]):
