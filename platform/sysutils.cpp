@@ -1,7 +1,5 @@
 #include "sysutils.h"
 
-#include <langinfo.h>
-#include <locale.h>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -9,33 +7,16 @@
 #include <cstring>
 #include <utility>
 
+#include "locale_numbers.h"
+
 Exception::Exception(AnsiString message) : Message(std::move(message)) {}
 
 const char* Exception::what() const noexcept { return Message.c_str(); }
-
-char LocaleDecimalSeparator()
-{
-    // "" makes the C library read LC_ALL, then LC_NUMERIC, then LANG.
-    locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t(0));
-    if (user == locale_t(0))
-        return '.';
-    const char* radix = nl_langinfo_l(RADIXCHAR, user);
-    char separator = (radix != nullptr && std::strlen(radix) == 1) ? radix[0] : '.';
-    freelocale(user);
-    return separator;
-}
 
 // Read once, before the program's own code runs.
 TFormatSettings FormatSettings = {LocaleDecimalSeparator()};
 
 namespace {
-
-// The "C" locale, so that no setlocale of the process can change a conversion.
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return c;
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -92,7 +73,7 @@ Extended StrToFloat(const AnsiString& text)
         NotAFloat(text);
 
     errno = 0;
-    Extended value = strtold_l(plain.c_str(), nullptr, CLocale());
+    Extended value = CNumber(plain);
     // ERANGE also flags a value too small for the normal range; that one is
     // kept (subnormal or zero), only an overflow fails.
     if (errno == ERANGE && std::isinf(value))

@@ -61,7 +61,10 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed)
         ASSERT_TRUE(program.Started());
         Window window = program.FindWindow("Tic Tac Toe v1.0");
         ASSERT_NE(window, 0u);
-        EXPECT_EQ(program.Geometry(window), std::vector<int>({971, 249, 600, 346}));
+        // The outer corner where designed; Windows takes the designed outer
+        // size, a bare X display the client size the design leaves inside it.
+        EXPECT_EQ(program.Geometry(window), program.UnderWine() ? std::vector<int>({971, 249, 616, 385})
+                                                                : std::vector<int>({971, 249, 600, 346}));
 
         // Each cell shows its picture where no higher cell lies over it.
         auto board = [&](const char* cells) {

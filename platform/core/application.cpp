@@ -46,6 +46,16 @@ void TApplication::LoadForm(TForm* form, const TFormDescription& description)
     Dispatch(form->OnCreate, form);
 }
 
+void TApplication::Run()
+{
+    if (!MainForm)
+        return;
+    terminated_ = false;
+    MainForm->Show();
+    while (!terminated_ && MainForm && FormShown(*MainForm) && HandleEvents()) {
+    }
+}
+
 void TApplication::Terminate() { terminated_ = true; }
 
 void TApplication::ShowException(Exception* E)

@@ -182,8 +182,13 @@ Bitmap DecodeBitmap(const unsigned char* data, std::size_t size, const AnsiStrin
 
 Bitmap LoadBitmapFile(const AnsiString& path)
 {
+#ifdef _WIN32
+    // The bytes as they are, with no line ends translated.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_BINARY);
+#else
     // O_NONBLOCK keeps a named pipe from blocking the open; it is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+#endif
     if (fd < 0)
         cannot("Cannot open file", path, errno);
 

@@ -4,6 +4,17 @@
 
 using namespace vcl_internal;
 
+TControl::TControl(TForm* form, const TControlSpec& spec, void* native)
+    : TComponent(form),
+      Cursor(spec.Cursor),
+      TabOrder(spec.TabOrder),
+      OnClick(spec.OnClick.BoundTo(form)),
+      widget_(native)
+{
+    Name = spec.Name;
+    AttachWidget(*this, *form, spec);
+}
+
 void TControl::Click() { Dispatch(OnClick, this); }
 
 AnsiString TEdit::GetText() const { return text_; }

@@ -34,5 +34,12 @@ struct EditText {
 void OpenDisplay();
 // The program file's name, up to its first ".".
 AnsiString ProgramTitle();
+// Sets a control's new widget up as its description says: the control it
+// stands for, its font, its caption, whether it is enabled.
+void AttachWidget(TControl& control, TForm& form, const TControlSpec& spec);
+// Whether the form's window is on the screen.
+bool FormShown(const TForm& form);
+// Waits for the next events and handles them; false once there will be none.
+bool HandleEvents();
 
 }  // namespace vcl_internal

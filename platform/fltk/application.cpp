@@ -1,4 +1,4 @@
-// The application on FLTK: the program's name, the message loop, and the
+// The application on FLTK: the program's name, waiting for events, and the
 // program's icon.
 #include <FL/Fl_Pixmap.H>
 
@@ -53,14 +53,12 @@ void SetWindowIcon(Fl_Window* window)
         window->icon(icon);
 }
 
-}  // namespace vcl_internal
+bool FormShown(const TForm& form) { return form.Window()->shown(); }
 
-void TApplication::Run()
+bool HandleEvents()
 {
-    if (!MainForm)
-        return;
-    terminated_ = false;
-    MainForm->Show();
-    while (!terminated_ && MainForm && MainForm->Window()->shown())
-        Fl::wait();
+    Fl::wait();
+    return true;
 }
+
+}  // namespace vcl_internal

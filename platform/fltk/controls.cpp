@@ -48,19 +48,13 @@ Fl_Input* MakeInput(TForm* form, const TControlSpec& spec)
 
 }  // namespace
 
-TControl::TControl(TForm* form, const TControlSpec& spec, void* native)
-    : TComponent(form),
-      Cursor(spec.Cursor),
-      TabOrder(spec.TabOrder),
-      OnClick(spec.OnClick.BoundTo(form)),
-      widget_(native)
+void vcl_internal::AttachWidget(TControl& control, TForm& form, const TControlSpec& spec)
 {
-    Fl_Widget* widget = Widget();
-    Name = spec.Name;
-    widget->user_data(this);
+    Fl_Widget* widget = control.Widget();
+    widget->user_data(&control);
     widget->labeltype(PlainLabel);
     widget->labelfont(SpecFace(spec));
-    widget->labelsize(form->FontSize(spec.Font));
+    widget->labelsize(form.FontSize(spec.Font));
     if (spec.Caption && *spec.Caption)
         widget->copy_label(Cp1250ToUtf8(spec.Caption).c_str());
     if (!spec.Enabled)

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -65,11 +67,104 @@ EndWithoutDisplay RunWithoutDisplay(const std::string& path, const char* display
     return end;
 }
 
+namespace {
+
+std::string Environment(const char* name, const char* otherwise = "")
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : otherwise;
+}
+
+std::string Wine() { return Environment("WINE", "/usr/lib/wine/wine64"); }
+
+}  // namespace
+
+std::vector<std::string> ProbeWindows(const std::string& command, const std::string& title)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    std::string wine = Wine(), probe = Environment("WINDOWS_PROBE"), what = command, name = title;
+    char* argv[] = {wine.data(), probe.data(), what.data(), name.data(), nullptr};
+    pid_t pid;
+    bool started = posix_spawn(&pid, wine.c_str(), &files, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    close(out[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; started && (n = read(out[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<size_t>(n));
+    close(out[0]);
+    int waited = 0;
+    if (!started || waitpid(pid, &waited, 0) != pid || StatusOf(waited) != 0)
+        return {};
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+std::vector<ProbedControl> ProbeControls(const std::string& title)
+{
+    std::vector<ProbedControl> controls;
+    for (const std::string& line : ProbeWindows("controls", title)) {
+        std::istringstream in(line);
+        ProbedControl c;
+        in >> c.windowClass >> c.x >> c.y >> c.w >> c.h >> c.enabled >> c.focused;
+        std::getline(in >> std::ws, c.text);
+        controls.push_back(c);
+    }
+    return controls;
+}
+
+std::string ScaledLayoutDifferences(const std::vector<ProbedControl>& controls,
+                                    const std::vector<DesignedPlace>& design)
+{
+    if (controls.size() != design.size() || design.empty())
+        return std::to_string(controls.size()) + " controls, designed " + std::to_string(design.size()) + "\n";
+    std::ostringstream differences;
+    const double factor = static_cast<double>(controls[0].w) / design[0].w;
+    const bool atDesign = Environment("WINDOWS_TEST_DPI", "96") == "96";
+    if (atDesign ? factor != 1.0 : factor <= 1.5)
+        differences << "grown by " << factor << " at " << Environment("WINDOWS_TEST_DPI", "96") << " dpi\n";
+    auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const DesignedPlace& d = design[i];
+        const ProbedControl& c = controls[i];
+        if (c.windowClass != d.windowClass || c.text != d.caption)
+            differences << i << ": a " << c.windowClass << " \"" << c.text << "\", designed a " << d.windowClass
+                        << " \"" << d.caption << "\"\n";
+        const int have[4] = {c.x, c.y, c.w, c.h}, want[4] = {d.x, d.y, d.w, d.h};
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(have[k] - scaled(want[k])) > 1) {
+                differences << i << " \"" << d.caption << "\" lies at " << c.x << "," << c.y << " size " << c.w << "x"
+                            << c.h << ", designed at " << d.x << "," << d.y << " size " << d.w << "x" << d.h << "\n";
+                break;
+            }
+    }
+    return differences.str();
+}
+
 ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr))
 {
-    std::string file = path;
+    std::string file = path, wine = Wine();
+    wine_ = file.size() > 4 && file.compare(file.size() - 4, 4, ".exe") == 0;
     char* argv[] = {file.data(), nullptr};
-    started_ = display_ && posix_spawn(&pid_, file.c_str(), nullptr, nullptr, argv, environ) == 0;
+    char* underWine[] = {wine.data(), file.data(), nullptr};
+    started_ = display_ && posix_spawn(&pid_, wine_ ? wine.c_str() : file.c_str(), nullptr, nullptr,
+                                       wine_ ? underWine : argv, environ) == 0;
 }
 
 ExternalProgram::~ExternalProgram()
@@ -85,8 +180,18 @@ ExternalProgram::~ExternalProgram()
 Window ExternalProgram::FindWindow(const std::string& title)
 {
     for (auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;) {
-        if (Window found = FindMappedWindow(display_, title))
-            return found;
+        if (Window found = FindMappedWindow(display_, title)) {
+            if (!wine_)
+                return found;
+            // The client area's corner on the screen, as Windows has it.
+            std::vector<std::string> lines = ProbeWindows("window", title);
+            int x = 0, y = 0;
+            if (!lines.empty() && std::sscanf(lines[0].c_str(), "%d %d", &x, &y) == 2) {
+                std::vector<int> outer = Geometry(found);
+                clientOffsets_[found] = {x - outer[0], y - outer[1]};
+                return found;
+            }
+        }
         std::this_thread::sleep_for(20ms);
     }
     return 0;
@@ -119,9 +224,18 @@ std::vector<int> ExternalProgram::Geometry(Window window)
     return {x, y, a.width, a.height};
 }
 
-void ExternalProgram::Click(Window window, int x, int y)
+std::pair<int, int> ExternalProgram::ClientOffset(Window window) const
 {
-    RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"});
+    auto offset = clientOffsets_.find(window);
+    return offset == clientOffsets_.end() ? std::pair<int, int>{0, 0} : offset->second;
+}
+
+void ExternalProgram::Click(Window window, int x, int y, int button)
+{
+    auto [dx, dy] = ClientOffset(window);
+    RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy),
+                "click", std::to_string(button)});
+    std::this_thread::sleep_for(50ms);
 }
 
 void ExternalProgram::ClickOnScreen(int x, int y)
@@ -138,7 +252,8 @@ void ExternalProgram::SendCloseRequest(Window window) { ::SendCloseRequest(displ
 
 std::vector<unsigned long> ExternalProgram::Colours(Window window, int x, int y, int w, int h)
 {
-    return WindowColours(display_, window, x, y, w, h);
+    auto [dx, dy] = ClientOffset(window);
+    return WindowColours(display_, window, x + dx, y + dy, w, h);
 }
 
 std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within)

@@ -1,11 +1,15 @@
 // A built windowed program started as a user starts it, in its own process,
-// and watched and driven from outside through the X server and xdotool.
+// and watched and driven from outside through the X server and xdotool. A
+// Windows program (a file ending in ".exe") runs under Wine: $WINE, in the
+// prefix $WINEPREFIX, and $WINDOWS_PROBE (windows_probe.exe) tells where its
+// client areas lie in the windows Wine draws with their frames.
 #pragma once
 
 #include <sys/types.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +42,8 @@ public:
     ExternalProgram& operator=(const ExternalProgram&) = delete;
 
     bool Started() const { return started_; }
+    // Whether the program is a Windows program, run under Wine.
+    bool UnderWine() const { return wine_; }
     // The test's own connection to the display, for the requests of x_requests.h.
     Display* Connection() const { return display_; }
 
@@ -46,10 +52,12 @@ public:
     // Waits until the window is no longer on the screen.
     bool Gone(Window window);
     // The window's place on the screen and its size: x, y, width, height.
+    // Under Wine, which draws the frame itself, the outer rectangle.
     std::vector<int> Geometry(Window window);
 
-    // A real click at a point of the window.
-    void Click(Window window, int x, int y);
+    // Points of a window are client-area pixels (under Wine too).
+    // A real click at a point of the window, given a moment to be drawn.
+    void Click(Window window, int x, int y, int button = 1);
     // A real click at a point of the screen, such as a window manager's button.
     void ClickOnScreen(int x, int y);
     // Presses a key (an xdotool name) in the window, after giving it the focus.
@@ -72,8 +80,42 @@ public:
     std::optional<int> ExitStatus(std::chrono::milliseconds within = Patience);
 
 private:
+    // Where the client area of the window lies in it: 0, 0 but under Wine.
+    std::pair<int, int> ClientOffset(Window window) const;
+
     Display* display_;
     pid_t pid_ = 0;
     bool started_ = false;
     bool exited_ = false;
+    bool wine_ = false;
+    std::map<Window, std::pair<int, int>> clientOffsets_;
 };
+
+// What windows_probe.exe answers under Wine, one line each; empty when it
+// finds no such window. Its commands are in windows_probe.cpp.
+std::vector<std::string> ProbeWindows(const std::string& command, const std::string& title);
+
+// A control of a window under Wine as windows_probe.exe reads it: its window
+// class, its place in the client area, and its state and text.
+struct ProbedControl {
+    std::string windowClass;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool enabled = false, focused = false;
+    std::string text;
+};
+// The controls of the shown window of this title, in tab order.
+std::vector<ProbedControl> ProbeControls(const std::string& title);
+
+// Where a control is designed to lie (client-area pixels at the design
+// density), its window class and its caption.
+struct DesignedPlace {
+    const char* windowClass;
+    const char* caption;
+    int x, y, w, h;
+};
+// One line for each control that is not of its designed class and caption,
+// or not where the design puts it give or take a pixel, every position and
+// size grown by one factor: 1 at 96 pixels per inch ($WINDOWS_TEST_DPI),
+// above 1.5 at 192; empty when all are.
+std::string ScaledLayoutDifferences(const std::vector<ProbedControl>& controls,
+                                    const std::vector<DesignedPlace>& design);

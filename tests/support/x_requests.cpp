@@ -18,6 +18,24 @@ void RunXdotool(std::vector<std::string> arguments)
         waitpid(pid, nullptr, 0);
 }
 
+// The window's _NET_WM_NAME (UTF-8); empty without it.
+static std::string NetWmName(Display* display, Window window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 8)
+        name.assign(reinterpret_cast<char*>(data), count);
+    if (data)
+        XFree(data);
+    return name;
+}
+
 // The window with this title among the window and its descendants that are
 // on the screen; under a window manager the programs' windows lie inside frames.
 static Window FindMappedBelow(Display* display, Window window, const std::string& title)
@@ -31,6 +49,8 @@ static Window FindMappedBelow(Display* display, Window window, const std::string
         XFree(name);
         if (same)
             return window;
+    } else if (NetWmName(display, window) == title) {
+        return window;  // Wine in a UTF-8 locale names its windows so only
     }
     Window root, parent, *children = nullptr;
     unsigned count = 0;

@@ -1,0 +1,113 @@
+// The display on Windows: the common controls, the process's density
+// awareness and the screen's density, the layer's window classes, and the
+// fonts, opened when the first window is made.
+#include <map>
+#include <utility>
+
+#include "vcl_internal.h"
+
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+namespace vcl_internal {
+namespace {
+
+bool displayOpen = false;
+int screenPixelsPerInch = DesignPixelsPerInch;
+
+// Each window scaled by the layer itself, at the density of its monitor. The
+// manifest says so too; Wine refuses the newer calls, which is harmless: the
+// oldest one, or the manifest, makes the process aware of the system's density.
+void DeclareDensityAware()
+{
+    if (SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
+        return;
+    if (SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE))
+        return;
+    SetProcessDPIAware();
+}
+
+int ReadPixelsPerInch()
+{
+    HDC screen = GetDC(nullptr);
+    int ppi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return ppi > 0 ? ppi : DesignPixelsPerInch;
+}
+
+void RegisterClasses()
+{
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = FormWindow::Proc;
+    form.hInstance = Instance();
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);  // the button-face colour
+    form.lpszClassName = FormClass;
+    RegisterClassExW(&form);
+
+    WNDCLASSEXW image{};
+    image.cbSize = sizeof image;
+    image.lpfnWndProc = ImageProc;
+    image.hInstance = Instance();
+    image.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    image.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    image.lpszClassName = ImageClass;
+    RegisterClassExW(&image);
+}
+
+}  // namespace
+
+bool DisplayOpen() { return displayOpen; }
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void OpenDisplay()
+{
+    if (displayOpen)
+        return;
+    displayOpen = true;
+    DeclareDensityAware();
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    screenPixelsPerInch = ReadPixelsPerInch();
+    RegisterClasses();
+}
+
+HFONT FontOf(const char* face, int pixels)
+{
+    static std::map<std::pair<std::string, int>, HFONT> fonts;
+    std::string name = face ? face : DesignFont.Name;
+    HFONT& font = fonts[{name, pixels}];
+    if (!font)
+        font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(name).c_str());
+    return font;
+}
+
+int TextHeightOf(const char* face, int pixels)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, FontOf(face, pixels));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
+
+int TextWidthOf(const AnsiString& text, const char* face, int pixels)
+{
+    std::wstring wide = Wide(text);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, FontOf(face, pixels));
+    SIZE size{};
+    GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return size.cx;
+}
+
+}  // namespace vcl_internal
+
+int ScreenPixelsPerInch() { return vcl_internal::screenPixelsPerInch; }

@@ -1,0 +1,174 @@
+// Pictures on Windows: a picture read from a Windows bitmap file and scaled
+// once to the screen's density, and the image control's window that draws
+// it from its top-left corner, cut at its bounds, and takes left clicks.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "bitmap.h"
+#include "vcl_internal.h"
+
+using namespace vcl_internal;
+
+// The picture as Windows draws it: a bitmap of the part that can show.
+struct TPicture::Drawn {
+    int width = 0, height = 0;
+    HBITMAP bitmap = nullptr;
+    Drawn() = default;
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn&) = delete;
+    ~Drawn()
+    {
+        if (bitmap)
+            DeleteObject(bitmap);
+    }
+};
+
+namespace {
+
+// The pointer's left button went down on this image window and is still down.
+HWND pressedImage = nullptr;
+
+// One colour channel of the picture at a point between its pixels, for the
+// smooth scaling of a factor that is not whole.
+double Between(const Bitmap& picture, double x, double y, int channel)
+{
+    auto at = [&](int px, int py) {
+        px = std::clamp(px, 0, picture.width - 1);
+        py = std::clamp(py, 0, picture.height - 1);
+        return double(picture.rgb[(static_cast<size_t>(py) * picture.width + px) * 3 + channel]);
+    };
+    int x0 = static_cast<int>(x < 0 ? x - 1 : x), y0 = static_cast<int>(y < 0 ? y - 1 : y);
+    double fx = x - x0, fy = y - y0;
+    return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+           (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+}
+
+// The picture at the screen's density: its design pixels times the form's
+// factor, rounded as the geometry is, smooth unless the factor is whole. Only
+// the top-left part that can show in a box of boxW by boxH screen pixels is
+// scaled, so that a very large picture costs no more than the box.
+std::unique_ptr<TPicture::Drawn> Scaled(const Bitmap& picture, const TForm& form, int boxW, int boxH)
+{
+    auto needed = [&form](int size, int box) {  // design pixels that cover the box
+        int scaled = std::max(1, form.Scale(size));
+        return std::clamp(static_cast<int>(static_cast<long long>(box) * size / scaled) + 2, 1, size);
+    };
+    int w = needed(picture.width, boxW), h = needed(picture.height, boxH);
+    int scaledW = std::max(1, form.Scale(w)), scaledH = std::max(1, form.Scale(h));
+    bool whole = scaledW % w == 0 && scaledH % h == 0;
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = scaledW;
+    info.bmiHeader.biHeight = -scaledH;  // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    auto drawn = std::make_unique<TPicture::Drawn>();
+    drawn->bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!drawn->bitmap)
+        throw Exception("Out of memory for a picture");
+    drawn->width = scaledW;
+    drawn->height = scaledH;
+    auto* out = static_cast<std::uint32_t*>(bits);
+    for (int y = 0; y < scaledH; ++y)
+        for (int x = 0; x < scaledW; ++x) {
+            double sx = (x + 0.5) * w / scaledW - 0.5, sy = (y + 0.5) * h / scaledH - 0.5;
+            std::uint32_t pixel = 0;
+            for (int channel = 0; channel < 3; ++channel) {
+                int value;
+                if (whole) {
+                    int px = x * w / scaledW, py = y * h / scaledH;
+                    value = picture.rgb[(static_cast<size_t>(py) * picture.width + px) * 3 + channel];
+                } else {
+                    value = std::clamp(static_cast<int>(Between(picture, sx, sy, channel) + 0.5), 0, 255);
+                }
+                pixel |= static_cast<std::uint32_t>(value) << (16 - 8 * channel);  // 0x00RRGGBB
+            }
+            out[static_cast<size_t>(y) * scaledW + x] = pixel;
+        }
+    return drawn;
+}
+
+void Paint(HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    auto* image = dynamic_cast<TImage*>(ControlOf(window));
+    const TPicture::Drawn* drawn = image ? image->Picture->Image() : nullptr;
+    if (drawn) {
+        RECT box;
+        GetClientRect(window, &box);
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ previous = SelectObject(memory, drawn->bitmap);
+        // A disabled image draws its picture unchanged.
+        BitBlt(dc, 0, 0, std::min<int>(box.right, drawn->width), std::min<int>(box.bottom, drawn->height), memory, 0, 0,
+               SRCCOPY);
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+    }
+    EndPaint(window, &paint);
+}
+
+}  // namespace
+
+namespace vcl_internal {
+
+// A click is the left button pressed on the image and released over it; a
+// release that follows a press elsewhere, or of another button, is none.
+LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        Paint(window);
+        return 0;
+    case WM_LBUTTONDOWN:
+        pressedImage = window;
+        SetCapture(window);
+        return 0;
+    case WM_LBUTTONUP: {
+        bool click = pressedImage == window;
+        pressedImage = nullptr;
+        ReleaseCapture();
+        RECT box;
+        GetClientRect(window, &box);
+        POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (click && PtInRect(&box, point))
+            if (TControl* control = ControlOf(window))
+                control->Click();
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != window)
+            pressedImage = nullptr;
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace vcl_internal
+
+TPicture::TPicture(TControl* shownIn, const TForm* form) : shownIn_(shownIn), form_(form) {}
+
+TPicture::~TPicture() = default;
+
+void TPicture::LoadFromFile(const AnsiString& path)
+{
+    HWND shownIn = shownIn_->Widget();
+    Bitmap bitmap = LoadBitmapFile(path);
+    RECT box;
+    GetClientRect(shownIn, &box);
+    drawn_ = Scaled(bitmap, *form_, box.right, box.bottom);
+    width_ = bitmap.width;
+    height_ = bitmap.height;
+    InvalidateRect(shownIn, nullptr, TRUE);
+}
+
+TImage::TImage(TForm* form, const TControlSpec& spec)
+    : TControl(form, spec, PlacedWidget(form, spec, ImageClass, 0)), Picture(new TPicture(this, form))
+{}
+
+TImage::~TImage() { delete Picture; }

@@ -1,0 +1,75 @@
+// What the layer's Win32 files share and the programs never see: the text
+// conversion, the display and its fonts, the program's icon, and the windows
+// that stand behind the public classes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vcl_core.h"
+#include "vcl_win32.h"
+
+namespace vcl_internal {
+
+// --- text (text.cpp): the one place where the programs' Windows-1250 text
+// meets Windows' UTF-16 ---
+std::wstring Wide(const AnsiString& text);
+AnsiString Narrow(const std::wstring& text);
+// A window's text, as the programs hold text.
+AnsiString TextOf(HWND window);
+void SetTextOf(HWND window, const AnsiString& text);
+
+// --- the display (display.cpp) ---
+bool DisplayOpen();
+HINSTANCE Instance();
+// The window classes the layer registers.
+constexpr wchar_t FormClass[] = L"TeachingProgramsForm";
+constexpr wchar_t ImageClass[] = L"TeachingProgramsImage";
+// A font of the face (a name the programs use; Windows maps it to a face it
+// has) at a character height in pixels, made once and kept.
+HFONT FontOf(const char* face, int pixels);
+// That font's text height in pixels.
+int TextHeightOf(const char* face, int pixels);
+// How wide the text is in that font, in pixels.
+int TextWidthOf(const AnsiString& text, const char* face, int pixels);
+
+// --- the application (application.cpp) ---
+// Remembers the program's icon (the first one given) and sets it on a window.
+void SetProgramIcon(const char* const* xpm);
+void SetWindowIcon(HWND window);
+
+// --- the windows behind the controls (controls.cpp, pictures.cpp) ---
+
+// The control a child window stands for; nullptr for another window.
+TControl* ControlOf(HWND window);
+// A child window of the class at the control's place, scaled to the screen.
+HWND PlacedWidget(TForm* form, const TControlSpec& spec, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+// What the form's window hears from its controls: a button pressed, a text
+// changed (WM_COMMAND).
+void ControlCommand(HWND control, int code);
+// The image control's window procedure.
+LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// --- the window of a form (forms.cpp) ---
+
+// A form's top-level window: the controls in it in the order they were
+// made, the context menu, the cursor of the control under the pointer.
+class FormWindow {
+public:
+    FormWindow(TForm* form, HWND window) : form(form), window(window) {}
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    TForm* form;
+    HWND window;
+    std::vector<TControl*> controls;  // in the order of the description
+    HWND focus = nullptr;             // the control that had the focus when the window was last active
+};
+
+// The window of the form that a control belongs to.
+FormWindow* FormWindowOf(HWND window);
+
+}  // namespace vcl_internal

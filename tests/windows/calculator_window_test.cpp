@@ -1,0 +1,210 @@
+// The Windows build of the calculator under Wine, driven as a user drives it
+// (xdotool) and read back through windows_probe.exe: its controls where the
+// design puts them at the screen's density, the keys and the keyboard, the
+// tab order, the menu, and the boxes' texts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "external_program.h"
+
+namespace {
+
+// The designed controls: class, caption, place and size at the design
+// density, in tab order (the display first, then the keys).
+const std::vector<DesignedPlace> design = {
+    {"Edit", "", 16, 48, 273, 21},     {"Button", "7", 8, 80, 75, 25},     {"Button", "+", 248, 176, 65, 25},
+    {"Button", "4", 8, 112, 75, 25},   {"Button", "8", 88, 80, 75, 25},    {"Button", "1", 8, 144, 75, 25},
+    {"Button", "3", 168, 144, 75, 25}, {"Button", "6", 168, 112, 75, 25},  {"Button", "2", 88, 144, 75, 25},
+    {"Button", "0", 88, 176, 75, 25},  {"Button", "-", 248, 144, 65, 25},  {"Button", "x", 248, 112, 65, 25},
+    {"Button", ":", 248, 80, 65, 25},  {"Button", "5", 88, 112, 75, 25},   {"Button", "9", 168, 80, 75, 25},
+    {"Button", "=", 248, 208, 65, 33}, {"Button", "C", 8, 176, 73, 25},    {"Button", ",", 168, 176, 73, 25},
+    {"Button", "ON", 80, 16, 75, 25},  {"Button", "OFF", 168, 16, 75, 25},
+};
+
+class CalculatorUnderWine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program_.UnderWine()) << "built for the Windows build";
+        ASSERT_TRUE(program_.Started());
+        window_ = program_.FindWindow("Kalkulator");
+        ASSERT_NE(window_, 0u);
+    }
+
+    std::vector<ProbedControl> Controls() { return ProbeControls("Kalkulator"); }
+    std::string Display() { return Controls().at(0).text; }
+    std::string Focused()
+    {
+        for (const ProbedControl& c : Controls())
+            if (c.focused)
+                return c.text;
+        return "(none)";
+    }
+
+    // Clicks the key of this caption at its centre, wherever the density put it.
+    void Press(const std::string& caption)
+    {
+        for (const ProbedControl& c : Controls())
+            if (c.windowClass == "Button" && c.text == caption) {
+                program_.Click(window_, c.x + c.w / 2, c.y + c.h / 2);
+                return;
+            }
+        ADD_FAILURE() << "no key \"" << caption << "\"";
+    }
+    void Press(std::initializer_list<const char*> captions)
+    {
+        for (const char* caption : captions)
+            Press(caption);
+    }
+    // Types the keys (xdotool names, blank-separated) into the window.
+    void Keys(const std::string& keys)
+    {
+        std::istringstream in(keys);
+        for (std::string key; in >> key;)
+            program_.Key(window_, key);
+    }
+
+    // The text and icon of the message box of this caption, once it is open.
+    std::vector<std::string> Box(const std::string& caption)
+    {
+        std::vector<std::string> box;
+        Eventually([&] { return !(box = ProbeWindows("box", caption)).empty(); });
+        return box;
+    }
+    // Answers the open box of this caption with Enter, as a user does.
+    void Answer(const std::string& caption)
+    {
+        Window box = program_.FindWindow(caption);
+        ASSERT_NE(box, 0u);
+        program_.Key(box, "Return");
+        ASSERT_TRUE(program_.Gone(box));
+    }
+
+    ExternalProgram program_{DESK_CALCULATOR};
+    Window window_ = 0;
+};
+
+TEST_F(CalculatorUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
+{
+    std::vector<ProbedControl> controls = Controls();
+    EXPECT_EQ(ScaledLayoutDifferences(controls, design), "");
+    ASSERT_EQ(controls.size(), design.size());
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i].enabled, i != 0) << design[i].caption << ": only the display is disabled";
+    std::vector<int> outer = program_.Geometry(window_);
+    ASSERT_EQ(outer.size(), 4u);
+    EXPECT_GE(outer[2], controls[0].x + controls[0].w) << "the window holds its display";
+}
+
+TEST_F(CalculatorUnderWine, EveryKeyReachesItsOperationWithTheLocalesComma)
+{
+    Press({"ON", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ","});
+    EXPECT_EQ(Display(), "0123456789,") << "the Polish locale's decimal comma";
+    Press("C");
+    EXPECT_EQ(Display(), "");
+    const std::pair<const char*, const char*> operations[] = {{"+", "9"}, {"-", "3"}, {"x", "18"}, {":", "2"}};
+    for (auto [key, result] : operations) {
+        Press({"6", key});
+        EXPECT_EQ(Display(), "") << key;
+        Press({"3", "="});
+        EXPECT_EQ(Display(), result) << key;
+        Press("C");
+    }
+    Press({"1", ",", "5", "+", "1", "="});
+    EXPECT_EQ(Display(), "2,5");
+    Press("OFF");
+    EXPECT_EQ(program_.ExitStatus(), 0);
+}
+
+TEST_F(CalculatorUnderWine, TabFollowsTheTabOrderAndTheKeyboardPressesTheFocusedKey)
+{
+    Keys("shift");  // gives the window the keyboard
+    EXPECT_EQ(Focused(), "7") << "the first key has the focus at start";
+    std::vector<std::string> order;
+    for (size_t i = 2; i < design.size(); ++i) {
+        Keys("Tab");
+        order.push_back(Focused());
+    }
+    Keys("Tab");
+    order.push_back(Focused());
+    std::vector<std::string> expected;
+    for (size_t i = 2; i < design.size(); ++i)
+        expected.push_back(design[i].caption);
+    expected.push_back("7");  // round to the first, past the disabled display
+    EXPECT_EQ(order, expected);
+
+    Keys("shift+Tab");  // to OFF
+    Keys("shift+Tab");  // to ON
+    EXPECT_EQ(Focused(), "ON");
+    Keys("space");
+    Keys("Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab");  // to 5
+    EXPECT_EQ(Focused(), "5");
+    Keys("Return");
+    Keys("space");
+    EXPECT_EQ(Display(), "55") << "Enter and Space press the focused key";
+    Keys("Escape");
+    EXPECT_EQ(program_.ExitStatus(std::chrono::milliseconds(300)), std::nullopt) << "Escape does not close it";
+}
+
+TEST_F(CalculatorUnderWine, TheMenuReachesItsOperationsFromTheMouseAndTheKeyboard)
+{
+    // Opens the menu with a right click below the keys (or with Shift+F10)
+    // and picks its line-th line, moving down to it with the arrow key as a
+    // user would; the separators take no line.
+    auto choose = [&](int line, bool keyboard) {
+        if (keyboard) {
+            Keys("shift+F10");
+        } else {
+            const ProbedControl c = Controls().at(16);  // "C", the lowest key on the left
+            RunXdotool({"mousemove", "--window", std::to_string(window_), "0", "0"});
+            program_.Click(window_, c.x + c.w / 2, c.y + c.h + c.h / 2, 3);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (int i = 0; i < line; ++i)
+            RunXdotool({"key", "Down"});
+        RunXdotool({"key", "Return"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    Press({"ON", "2"});
+    choose(1, false);  // Wyczysc
+    EXPECT_EQ(Display(), "");
+    Press("8");
+    choose(6, false);  // Podziel (/)
+    EXPECT_EQ(Display(), "");
+    Press("2");
+    choose(2, true);  // Wynik
+    EXPECT_EQ(Display(), "4");
+    choose(3, true);  // Dodaj (+)
+    Press("5");
+    choose(2, false);  // Wynik
+    EXPECT_EQ(Display(), "9");
+    choose(7, false);  // Zamknij
+    EXPECT_EQ(program_.ExitStatus(), 0);
+}
+
+TEST_F(CalculatorUnderWine, BoxesShowTheirCaptionsTextsAndIcons)
+{
+    Press("=");  // before ON: the empty display is no number
+    std::vector<std::string> error = Box("desk_calculator");
+    ASSERT_EQ(error.size(), 2u);
+    EXPECT_EQ(error[0], "'' is not a valid floating point value.");
+    EXPECT_EQ(error[1], "stop");
+    Answer("desk_calculator");
+
+    Press({"ON", "8", ":", "0", "="});
+    EXPECT_EQ(Display(), "Nie mozna dzielic przez 0");
+    Press("=");
+    error = Box("desk_calculator");
+    ASSERT_EQ(error.size(), 2u);
+    EXPECT_EQ(error[0], "'Nie mozna dzielic przez 0' is not a valid floating point value.");
+    Answer("desk_calculator");
+    Press({"C", "7"});
+    EXPECT_EQ(Display(), "7") << "the keys work after the box";
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The Windows build of the game under Wine, started in a folder with its
+// pictures, played as a user plays it (xdotool) and read back through
+// windows_probe.exe and the screen: its controls where the design puts them
+// at the screen's density, the pictures shown, the hand over the free cells,
+// and a damaged picture refused in the error box while the game goes on.
+#include <gtest/gtest.h>
+
+#include <X11/extensions/Xfixes.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "external_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The designed controls in the order the window stacks them for the keyboard
+// (the button, the one that takes the focus) and then the rest, each later
+// one of the description above the one before.
+const std::vector<DesignedPlace> design = {
+    {"Button", "Od nowa", 344, 160, 177, 73},          {"TeachingProgramsImage", "", 528, 64, 30, 30},
+    {"Static", "Tura gracza:", 336, 56, 182, 37},      {"TeachingProgramsImage", "", 216, 216, 100, 100},
+    {"TeachingProgramsImage", "", 120, 216, 100, 100}, {"TeachingProgramsImage", "", 24, 216, 100, 100},
+    {"TeachingProgramsImage", "", 216, 120, 100, 100}, {"TeachingProgramsImage", "", 120, 120, 100, 100},
+    {"TeachingProgramsImage", "", 24, 120, 100, 100},  {"TeachingProgramsImage", "", 216, 24, 100, 100},
+    {"TeachingProgramsImage", "", 120, 24, 100, 100},  {"TeachingProgramsImage", "", 24, 24, 100, 100},
+};
+
+class GameUnderWine : public ::testing::Test {
+protected:
+    // A working folder of its own with the pictures in img/; the game starts there.
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "noughts_crosses-wine-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        start_ = fs::current_path();
+        fs::copy(IMG_DIR, folder_ / "img");
+        fs::current_path(folder_);
+    }
+    void TearDown() override
+    {
+        program_.reset();
+        fs::current_path(start_);
+        fs::remove_all(folder_);
+    }
+    void Start()
+    {
+        program_ = std::make_unique<ExternalProgram>(NOUGHTS_CROSSES);
+        ASSERT_TRUE(program_->UnderWine()) << "built for the Windows build";
+        ASSERT_TRUE(program_->Started());
+        window_ = program_->FindWindow("Tic Tac Toe v1.0");
+        ASSERT_NE(window_, 0u);
+    }
+
+    std::vector<ProbedControl> Controls() { return ProbeControls("Tic Tac Toe v1.0"); }
+    // Cell 1 to 9 as the probe reads it.
+    ProbedControl Cell(int k) { return Controls().at(static_cast<size_t>(12 - k)); }
+    void Play(int k)
+    {
+        ProbedControl c = Cell(k);
+        program_->Click(window_, c.x + c.w / 2, c.y + c.h / 2);
+    }
+    // The pixels of the pointer's image.
+    std::vector<unsigned long> Pointer()
+    {
+        std::this_thread::sleep_for(100ms);
+        std::vector<unsigned long> pixels;
+        if (XFixesCursorImage* image = XFixesGetCursorImage(program_->Connection())) {
+            pixels.assign(image->pixels, image->pixels + image->width * image->height);
+            XFree(image);
+        }
+        return pixels;
+    }
+    void PointAt(int x, int y)
+    {
+        auto [cx, cy] = ClientCorner();
+        RunXdotool({"mousemove", std::to_string(cx + x), std::to_string(cy + y)});
+    }
+    std::pair<int, int> ClientCorner()
+    {
+        std::vector<std::string> lines = ProbeWindows("window", "Tic Tac Toe v1.0");
+        int x = 0, y = 0;
+        if (!lines.empty())
+            std::istringstream(lines[0]) >> x >> y;
+        return {x, y};
+    }
+
+    fs::path folder_, start_;
+    std::unique_ptr<ExternalProgram> program_;
+    Window window_ = 0;
+};
+
+TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
+{
+    Start();
+    std::vector<ProbedControl> controls = Controls();
+    EXPECT_EQ(ScaledLayoutDifferences(controls, design), "");
+    ASSERT_FALSE(controls.empty());
+    EXPECT_TRUE(controls[0].focused) << "Od nowa has the focus";
+}
+
+TEST_F(GameUnderWine, TheHandShowsOverAFreeCellOnlyAndATakenCellTakesNoClick)
+{
+    Start();
+    ProbedControl five = Cell(5), label = Controls().at(2);
+    PointAt(label.x + 2, label.y + 2);
+    const std::vector<unsigned long> arrow = Pointer();
+    PointAt(five.x + five.w / 2, five.y + five.h / 2);
+    const std::vector<unsigned long> hand = Pointer();
+    EXPECT_NE(hand, arrow) << "the hand over a free cell";
+    Play(5);
+    EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "a taken cell is disabled";
+    EXPECT_EQ(Pointer(), arrow) << "the arrow comes as soon as the cell is taken";
+    PointAt(label.x + 2, label.y + 2);
+    PointAt(five.x + five.w / 2, five.y + five.h / 2);
+    EXPECT_EQ(Pointer(), arrow) << "no hand over a taken cell";
+    std::vector<unsigned long> taken = program_->SettledColours(window_, five.x, five.y, five.w, five.h);
+    Play(5);
+    EXPECT_EQ(program_->SettledColours(window_, five.x, five.y, five.w, five.h), taken);
+    EXPECT_TRUE(Cell(1).enabled) << "the free cells still play";
+}
+
+TEST_F(GameUnderWine, ADamagedPictureIsRefusedInTheErrorBoxAndTheGameGoesOn)
+{
+    std::ofstream("img/o.bmp", std::ios::binary | std::ios::trunc) << "BM";
+    Start();
+    // The fresh board needs no nought; the first move does.
+    Play(5);
+    std::vector<std::string> box;
+    ASSERT_TRUE(Eventually([&] { return !(box = ProbeWindows("box", "noughts_crosses")).empty(); }));
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_NE(box[0].find("\"img/o.bmp\" is not a valid bitmap"), std::string::npos) << box[0];
+    EXPECT_EQ(box[1], "stop");
+    Window shown = program_->FindWindow("noughts_crosses");
+    ASSERT_NE(shown, 0u);
+    program_->Key(shown, "Return");
+    ASSERT_TRUE(program_->Gone(shown));
+    EXPECT_EQ(program_->ExitStatus(300ms), std::nullopt) << "the game goes on";
+    program_->SendCloseRequest(window_);
+    EXPECT_EQ(program_->ExitStatus(), 0);
+}
+
+}  // namespace
