@@ -10,7 +10,6 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "bootstrap_test: $*" >&2; exit 1; }
 
 mkdir "$work/bin"
-for tool in awk grep; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
 # Nothing is installed; the user's id is $USER_ID; apt-get and sudo say how
 # they were called.
 printf '#!/bin/sh\nexit 1\n' > "$work/bin/dpkg-query"
@@ -28,6 +27,9 @@ echo sudo >> "$CALLS"
 exec "$@"
 TOOL
 chmod +x "$work/bin"/*
+# The real tools it needs besides, linked after the chmod, which would follow
+# the links to the system's own programs.
+for tool in awk grep; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
 
 # Runs the bootstrap as the user of this id, with or without sudo:
 #   run <id> sudo|nosudo [<option>]

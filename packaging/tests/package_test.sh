@@ -56,7 +56,8 @@ expected=$(
     echo "644 ./usr/share/lintian/overrides/teaching-programs"
   } | LC_ALL=C sort -k2
 )
-actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - | awk '$1 !~ /^d/ {
+# tar quotes names outside the locale's printable characters; find does not.
+actual=$(dpkg-deb --fsys-tarfile "$deb" | tar --quoting-style=literal -tvf - | awk '$1 !~ /^d/ {
     mode = 0; for (i = 2; i <= 10; i++) mode = mode * 2 + (substr($1, i, 1) != "-")
     if ($2 != "root/root") print "not owned by root: " $0
     name = $6; for (i = 7; i <= NF; i++) name = name " " $i
