@@ -14,7 +14,7 @@ skip() { echo "autopkgtest_test: $*"; exit 77; }
 
 [ -f "$state/tested" ] || fail "no tested package in $state (packaging.debian_package makes it)"
 tree=$(cat "$state/tested")
-[ "$(cat "$state/autopkgtested" 2>/dev/null)" != "$tree" ] || skip "the package is unchanged since its tests last passed ($tree)"
+[ "$(cat "$state/autopkgtested" 2>/dev/null)" != "$tree" ] || skip "the package is unchanged since its tests last passed"
 deb=$(ls "$state"/first/teaching-programs_*.deb)
 tarball=$(ls "$state"/second/teaching-programs_*.tar.*)
 
