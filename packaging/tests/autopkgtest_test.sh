@@ -47,12 +47,15 @@ if [ ! -f "$root" ] || [ "$(cat "$root.includes" 2>/dev/null)" != "$needs" ] ||
    [ -n "$(find "$root" -mtime +6)" ]; then
   echo "autopkgtest_test: making a $suite root in $root"
   mkdir -p "$cache"
+  # Made beside its place and moved there whole, for any other run reading it.
+  new="$cache/$suite-$arch.new-$$.tar"
+  trap 'rm -rf "$work" "$new"' EXIT
   mmdebstrap --quiet --mode="$mode" --variant=minbase --include="$needs" \
-    --skip=cleanup/apt/lists "$suite" "$work/root.tar" >"$work/mmdebstrap.log" 2>&1 || {
+    --skip=cleanup/apt/lists "$suite" "$new" >"$work/mmdebstrap.log" 2>&1 || {
     tail -n 30 "$work/mmdebstrap.log" >&2
     fail "mmdebstrap could not make the root"
   }
-  mv "$work/root.tar" "$root"
+  mv "$new" "$root"
   printf '%s\n' "$needs" >"$root.includes"
 fi
 
