@@ -14,8 +14,12 @@ skip() { echo "autopkgtest_test: $*"; exit 77; }
 
 [ -f "$state/tested" ] || fail "no tested package in $state (packaging.debian_package makes it)"
 tree=$(cat "$state/tested")
-[ "$(cat "$state/autopkgtested" 2>/dev/null)" != "$tree" ] || skip "the package is unchanged since its tests last passed"
-deb=$(ls "$state"/first/teaching-programs_*.deb)
+[ "$(cat "$state/autopkgtested" 2>/dev/null)" != "$tree" ] || skip "package unchanged since last tested"
+# Every binary package made, the debugging symbols aside.
+debs=""
+for deb in "$state"/first/*.deb; do
+  case $deb in *-dbgsym_*) ;; *) debs="$debs $deb" ;; esac
+done
 tarball=$(ls "$state"/second/teaching-programs_*.tar.*)
 
 # Root makes the root as it is; another user needs user namespaces and
@@ -25,19 +29,22 @@ if [ "$(id -u)" -eq 0 ]; then
 elif unshare --map-auto --map-root-user true 2>/dev/null; then
   mode=unshare
 else
-  skip "this user can make no Debian root to test in (not root, and no user namespace with subordinate ids)"
+  skip "no test root: not root, and no user namespaces"
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# What the root holds: the package's dependencies and its tests'.
+# What the root holds: the packages' dependencies and their tests', but the
+# packages themselves.
 mkdir "$work/source"
 tar -C "$work/source" --strip-components=1 -xf "$tarball"
 needs=$( {
-  dpkg-deb -f "$deb" Depends
-  awk '/^Depends:/ { sub(/^Depends:/, ""); print }' "$work/source/debian/tests/control"
-} | tr ',' '\n' | sed 's/([^)]*)//; s/|.*//; s/^ *//; s/ *$//' | grep -v '^@\|^teaching-programs$\|^$' | sort -u | tr '\n' ',')
+  for deb in $debs; do dpkg-deb -f "$deb" Depends; done
+  awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
+       on && /^[ \t]/ { print; next }
+       !/^#/ { on = 0 }' "$work/source/debian/tests/control"
+} | tr ',' '\n' | sed 's/([^)]*)//; s/|.*//; s/^ *//; s/ *$//' | grep -v '^@\|^teaching-programs\(-[a-z]*\)\{0,1\}$\|^$' | sort -u | tr '\n' ',')
 needs=${needs%,}
 suite=$(awk -F= '$1 == "VERSION_CODENAME" { print $2 }' /etc/os-release)
 arch=$(dpkg --print-architecture)
@@ -79,7 +86,8 @@ TOOL
 fi
 
 status=0
-autopkgtest --output-dir "$work/out" "$deb" "$work/source/" -- unshare --tarball "$root" \
+# shellcheck disable=SC2086 # the packages' file names hold no blanks
+autopkgtest --output-dir "$work/out" $debs "$work/source/" -- unshare --tarball "$root" \
   >"$work/autopkgtest.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   tail -n 40 "$work/autopkgtest.log" >&2

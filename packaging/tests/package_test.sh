@@ -14,7 +14,7 @@ fail() { echo "package_test: $*" >&2; exit 1; }
 
 tree=$("$source/script/package" --tree-id --uncommitted)
 if [ "$(cat "$work/tested" 2>/dev/null)" = "$tree" ]; then
-  echo "package_test: unchanged since it was last built and tested"
+  echo "package_test: unchanged since last tested"
   exit 77
 fi
 rm -rf "$work"
