@@ -2,21 +2,31 @@
 # The Debian package, as script/package builds it: two builds in two folders
 # give the same bytes, lintian finds nothing to say of it and of its source,
 # and it holds the tested install tree, with nothing on PATH but the launcher.
+# The package is made from the files git tracks, as they stand; once tested,
+# it is kept in <build folder>/package_test with the id of their tree, and
+# not made again (the test is skipped) until that changes.
 # Usage: package_test.sh <source folder> <build folder>
 set -eu
 source=$1
 build=$2
 work="$build/package_test"
+fail() { echo "package_test: $*" >&2; exit 1; }
+
+tree=$("$source/script/package" --tree-id --uncommitted)
+if [ "$(cat "$work/tested" 2>/dev/null)" = "$tree" ]; then
+  echo "package_test: unchanged since last tested"
+  exit 77
+fi
 rm -rf "$work"
 mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "package_test: $*" >&2; exit 1; }
+# Only a package that passes is kept.
+trap '[ -f "$work/tested" ] || rm -rf "$work"' EXIT
 
 # Two builds of the same tree, from copies in different folders.
 for copy in first second; do
   option=""
   [ "$copy" = second ] && option=--with-source
-  "$source/script/package" $option "$work/$copy" >"$work/$copy.log" 2>&1 || {
+  "$source/script/package" --uncommitted $option "$work/$copy" >"$work/$copy.log" 2>&1 || {
     tail -n 40 "$work/$copy.log" >&2
     fail "the $copy build failed"
   }
@@ -26,8 +36,8 @@ other="$work/second/$(basename "$deb")"
 cmp "$deb" "$other" || fail "two builds of the same tree differ: $(basename "$deb")"
 
 # lintian, pedantic: no tag at all on the package and its source, overridden
-# tags aside (each override says why).
-lintian --pedantic --fail-on error,warning,info,pedantic "$deb" "$work"/second/teaching-programs_*.dsc ||
+# tags aside (each override says why). Being root, if the test is, is allowed.
+lintian --allow-root --pedantic --fail-on error,warning,info,pedantic "$deb" "$work"/second/teaching-programs_*.dsc ||
   fail "lintian has something to say"
 
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section is not education"
@@ -57,7 +67,8 @@ expected=$(
     echo "644 ./usr/share/lintian/overrides/teaching-programs"
   } | LC_ALL=C sort -k2
 )
-actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - | awk '$1 !~ /^d/ {
+# tar quotes names outside the locale's printable characters; find does not.
+actual=$(dpkg-deb --fsys-tarfile "$deb" | tar --quoting-style=literal -tvf - | awk '$1 !~ /^d/ {
     mode = 0; for (i = 2; i <= 10; i++) mode = mode * 2 + (substr($1, i, 1) != "-")
     if ($2 != "root/root") print "not owned by root: " $0
     name = $6; for (i = 7; i <= NF; i++) name = name " " $i
@@ -101,4 +112,6 @@ done
 
 on_path=$(printf '%s\n' "$actual" | awk '{ print $2 }' | grep -E '^\./(usr/)?(s?bin|games)/' || true)
 [ "$on_path" = ./usr/bin/teaching-programs ] || fail "on PATH: $on_path"
+rm -rf "$work/tree"
+echo "$tree" >"$work/tested"
 echo "package_test: $(basename "$deb") built twice alike, lintian is silent, depends on: $depends"

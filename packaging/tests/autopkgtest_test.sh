@@ -1,0 +1,98 @@
+#!/bin/sh
+# The installed package's tests (debian/tests), run by autopkgtest on the
+# package that package_test.sh built and kept, in a throwaway Debian root:
+# never on this machine itself. The root is made with mmdebstrap, holding
+# what the package and its tests depend on, and kept as a tarball in the
+# user's cache folder for the next runs; it is made again when a week old or
+# when those dependencies change. Skipped (status 77) when the package is the
+# one last tested here, or when this user cannot make a root.
+# Usage: autopkgtest_test.sh <build folder>
+set -eu
+state="$1/package_test"
+fail() { echo "autopkgtest_test: $*" >&2; exit 1; }
+skip() { echo "autopkgtest_test: $*"; exit 77; }
+
+[ -f "$state/tested" ] || fail "no tested package in $state (packaging.debian_package makes it)"
+tree=$(cat "$state/tested")
+[ "$(cat "$state/autopkgtested" 2>/dev/null)" != "$tree" ] || skip "package unchanged since last tested"
+# Every binary package made, the debugging symbols aside.
+debs=""
+for deb in "$state"/first/*.deb; do
+  case $deb in *-dbgsym_*) ;; *) debs="$debs $deb" ;; esac
+done
+tarball=$(ls "$state"/second/teaching-programs_*.tar.*)
+
+# Root makes the root as it is; another user needs user namespaces and
+# subordinate ids of its own (/etc/subuid, newuidmap).
+if [ "$(id -u)" -eq 0 ]; then
+  mode=root
+elif unshare --map-auto --map-root-user true 2>/dev/null; then
+  mode=unshare
+else
+  skip "no test root: not root, and no user namespaces"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What the root holds: the packages' dependencies and their tests', but the
+# packages themselves.
+mkdir "$work/source"
+tar -C "$work/source" --strip-components=1 -xf "$tarball"
+needs=$( {
+  for deb in $debs; do dpkg-deb -f "$deb" Depends; done
+  awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
+       on && /^[ \t]/ { print; next }
+       !/^#/ { on = 0 }' "$work/source/debian/tests/control"
+} | tr ',' '\n' | sed 's/([^)]*)//; s/|.*//; s/^ *//; s/ *$//' | grep -v '^@\|^teaching-programs\(-[a-z]*\)\{0,1\}$\|^$' | sort -u | tr '\n' ',')
+needs=${needs%,}
+suite=$(awk -F= '$1 == "VERSION_CODENAME" { print $2 }' /etc/os-release)
+arch=$(dpkg --print-architecture)
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/teaching-programs"
+root="$cache/$suite-$arch.tar"
+if [ ! -f "$root" ] || [ "$(cat "$root.includes" 2>/dev/null)" != "$needs" ] ||
+   [ -n "$(find "$root" -mtime +6)" ]; then
+  echo "autopkgtest_test: making a $suite root in $root"
+  mkdir -p "$cache"
+  # Made beside its place and moved there whole, for any other run reading it.
+  new="$cache/$suite-$arch.new-$$.tar"
+  trap 'rm -rf "$work" "$new"' EXIT
+  mmdebstrap --quiet --mode="$mode" --variant=minbase --include="$needs" \
+    --skip=cleanup/apt/lists "$suite" "$new" >"$work/mmdebstrap.log" 2>&1 || {
+    tail -n 30 "$work/mmdebstrap.log" >&2
+    fail "mmdebstrap could not make the root"
+  }
+  mv "$new" "$root"
+  printf '%s\n' "$needs" >"$root.includes"
+fi
+
+# As root, autopkgtest's unshare runs with no user namespace (root needs
+# none, and has no subordinate ids): its options for one are left out.
+if [ "$mode" = root ]; then
+  mkdir "$work/bin"
+  cat >"$work/bin/unshare" <<'TOOL'
+#!/bin/sh
+for option do
+  shift
+  case $option in
+    --map-auto | --map-root-user | --user) ;;
+    *) set -- "$@" "$option" ;;
+  esac
+done
+exec /usr/bin/unshare "$@"
+TOOL
+  chmod +x "$work/bin/unshare"
+  PATH="$work/bin:$PATH"
+fi
+
+status=0
+# shellcheck disable=SC2086 # the packages' file names hold no blanks
+autopkgtest --output-dir "$work/out" $debs "$work/source/" -- unshare --tarball "$root" \
+  >"$work/autopkgtest.log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 40 "$work/autopkgtest.log" >&2
+  fail "autopkgtest failed (status $status)"
+fi
+echo "$tree" >"$state/autopkgtested"
+grep -E '^[a-z-]+ +(PASS|SKIP|FAIL)' "$work/out/summary" || true
+echo "autopkgtest_test: the installed package passes its tests in a fresh $suite root"

@@ -1,0 +1,67 @@
+#!/bin/sh
+# script/test fails when any one of its steps fails, whatever the steps after
+# it do: a copy of it runs with stand-ins for the bootstrap, lint, cmake and
+# ctest, each step failing alone in turn (a failing plain test run is not
+# hidden by a passing sanitizer run, nor the other way round).
+# Usage: script_test_test.sh <source folder>
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "script_test_test: $*" >&2; exit 1; }
+
+tree="$work/tree"
+mkdir -p "$tree/script" "$work/bin"
+cp "$1/script/test" "$tree/script/test"
+cp "$1/programs.list" "$tree/programs.list"
+# Each stand-in says how it was called, and fails when $FAIL names it:
+# lint, configure:<folder>, build:<folder>, ctest:<folder>.
+cat >"$tree/script/bootstrap" <<'TOOL'
+#!/bin/sh
+echo "bootstrap $*" >>"$CALLS"
+TOOL
+cat >"$tree/script/lint" <<'TOOL'
+#!/bin/sh
+echo lint >>"$CALLS"
+[ "$FAIL" != lint ]
+TOOL
+cat >"$work/bin/cmake" <<'TOOL'
+#!/bin/sh
+case $1 in
+  --build) step=build:$2 ;;
+  *) step=configure:$4; mkdir -p "$4" ;;
+esac
+echo "$step" >>"$CALLS"
+[ "$FAIL" != "$step" ]
+TOOL
+cat >"$work/bin/ctest" <<'TOOL'
+#!/bin/sh
+echo "ctest:$2" >>"$CALLS"
+if [ "$FAIL" = "ctest:$2" ]; then
+  printf '50%% tests passed, 1 tests failed out of 2\n\nThe following tests FAILED:\n\t  2 - a.test (Failed)\n'
+  exit 8
+fi
+printf '100%% tests passed, 0 tests failed out of 2\n\nTotal Test time (real) =   0.10 sec\n'
+TOOL
+chmod +x "$tree/script/bootstrap" "$tree/script/lint" "$work/bin/cmake" "$work/bin/ctest"
+
+everything=$(printf '%s\n' "bootstrap --test" lint configure:build build:build configure:build-sanitize \
+  build:build-sanitize ctest:build ctest:build-sanitize | sort | tr '\n' ' ')
+for failing in none lint configure:build build:build configure:build-sanitize build:build-sanitize ctest:build ctest:build-sanitize; do
+  : >"$work/calls"
+  status=0
+  PATH="$work/bin:$PATH" CALLS="$work/calls" FAIL=$failing "$tree/script/test" >"$work/out" 2>&1 || status=$?
+  # The two test runs go side by side, in either order.
+  calls=$(sort "$work/calls" | tr '\n' ' ')
+  if [ "$failing" = none ]; then
+    [ "$status" -eq 0 ] || fail "with every step passing it failed ($status): $(cat "$work/out")"
+    [ "$calls" = "$everything" ] || fail "with every step passing it ran: $calls"
+    grep -q '^build-sanitize: 100% tests passed' "$work/out" || fail "it does not sum up the sanitizer run: $(cat "$work/out")"
+  else
+    [ "$status" -ne 0 ] || fail "$failing failed, and script/test passed: $calls"
+    case " $calls" in
+      *" $failing "*) ;;
+      *) fail "$failing failed without being run: $calls" ;;
+    esac
+  fi
+done
+echo "script_test_test: script/test fails when any one of its steps fails"
