@@ -44,9 +44,11 @@ printf '100%% tests passed, 0 tests failed out of 2\n\nTotal Test time (real) = 
 TOOL
 chmod +x "$tree/script/bootstrap" "$tree/script/lint" "$work/bin/cmake" "$work/bin/ctest"
 
-everything=$(printf '%s\n' "bootstrap --test" lint configure:build build:build configure:build-sanitize \
-  build:build-sanitize ctest:build ctest:build-sanitize | sort | tr '\n' ' ')
-for failing in none lint configure:build build:build configure:build-sanitize build:build-sanitize ctest:build ctest:build-sanitize; do
+steps="lint configure:build-windows build:build-windows configure:build build:build configure:build-sanitize
+  build:build-sanitize ctest:build ctest:build-sanitize"
+# shellcheck disable=SC2086 # a word a step
+everything=$(printf '%s\n' "bootstrap --test" $steps | sort | tr '\n' ' ')
+for failing in none $steps; do
   : >"$work/calls"
   status=0
   PATH="$work/bin:$PATH" CALLS="$work/calls" FAIL=$failing "$tree/script/test" >"$work/out" 2>&1 || status=$?

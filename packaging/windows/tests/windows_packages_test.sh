@@ -5,6 +5,8 @@
 # installer, under Wine as a user without administrator rights and then as
 # one with them, installs silently, its Start-menu shortcuts start every
 # program, and its uninstaller leaves nothing behind.
+# Once passed, the test is skipped until the files git tracks change, as the
+# Debian package's test is.
 # Usage: windows_packages_test.sh <source folder> <Linux build folder>
 #          <Windows build's bin folder> <read_shortcut.exe>
 set -eu
@@ -13,6 +15,13 @@ build=$2
 windows_bin=$3
 read_shortcut=$4
 work="$build/windows_packages_test"
+tested="$build/windows_packages_test.tested"
+tree=$("$source/script/package" --tree-id --uncommitted)
+if [ "$(cat "$tested" 2>/dev/null)" = "$tree" ]; then
+  echo "windows_packages_test: unchanged since last tested"
+  exit 77
+fi
+rm -f "$tested"
 wine="$work/wine"
 rm -rf "$work"
 mkdir -p "$work"
@@ -239,4 +248,5 @@ for hive in HKCU HKLM; do
   done
   diff "$work/before.$hive.txt" "$work/after.$hive.txt" >&2 || fail "the uninstallers left keys behind in $hive"
 done
+echo "$tree" >"$tested"
 echo "windows_packages_test: $(basename "$zip") and $(basename "$setup") built twice alike; installed, started and removed"
