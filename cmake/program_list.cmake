@@ -1,8 +1,8 @@
 # Reads programs.list at the root: PROGRAMS, CONSOLE_PROGRAMS and
 # WINDOWED_PROGRAMS name the programs, PROGRAM_DESCRIPTION_<name> says what
 # each does; WAITED_PROGRAMS are the console programs marked console+wait,
-# whose menu entries wait for Enter once they have ended. A change to the list
-# configures the build again.
+# whose menu entries wait for Enter once they have ended, with ENDED_LINE. A
+# change to the list configures the build again.
 set(PROGRAM_LIST ${CMAKE_CURRENT_LIST_DIR}/../programs.list)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROGRAM_LIST})
 file(STRINGS ${PROGRAM_LIST} program_lines ENCODING UTF-8)
@@ -10,6 +10,7 @@ set(PROGRAMS "")
 set(CONSOLE_PROGRAMS "")
 set(WINDOWED_PROGRAMS "")
 set(WAITED_PROGRAMS "")
+set(ENDED_LINE "Program sie zakonczyl. Nacisnij Enter, aby zamknac okno.")
 foreach(line IN LISTS program_lines)
   if(line MATCHES "^#" OR line MATCHES "^[ \t]*$")
     continue()

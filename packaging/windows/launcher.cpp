@@ -66,7 +66,7 @@ int wmain(int argc, wchar_t** argv)
     }
     // The program's last line may have no line end: the message starts on a
     // line of its own.
-    std::fputs("\nProgram sie zakonczyl. Nacisnij Enter, aby zamknac okno.\n", stdout);
+    std::fputs("\n" ENDED_LINE "\n", stdout);
     std::fflush(stdout);
     for (int ch = std::getchar(); ch != EOF && ch != '\n'; ch = std::getchar()) {
     }
