@@ -1,12 +1,14 @@
 // Runs a console program through a table of transcripts and compares what it
 // writes, byte for byte, with what the table expects.
 //
-//   console_transcript [--windows] [--through <loader>] <program> <table.t>
+//   console_transcript [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>
 //
 // --windows expects the line ends of Windows' text mode: each line end the
 // program writes comes out as CR LF; each case is run twice, its input typed
 // with LF line ends (piped) and with CR LF (typed in a console). --through
 // starts the program as `<loader> <program>` (Wine's, for a .exe).
+// --patience sets how long a program's output or end is waited for (20 s by
+// default); the driver's own test, whose faulty cases wait it out, takes less.
 //
 // A table holds cases separated by blank lines. Lines starting with '#' are
 // comments. A case starts with a sentence (unindented) saying what it shows,
@@ -91,7 +93,8 @@ enum class After { waits, ends, ends_when_closed };
 // What the program's platform changes in a transcript.
 struct Platform {
     bool windows = false;
-    std::string through;  // the loader that starts the program, if any
+    std::string through;                  // the loader that starts the program, if any
+    milliseconds patience = ending_time;  // how long its output or its end may take
 };
 
 // A cursor: the program waits for input with the first `output_end` bytes of
@@ -591,7 +594,7 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
     // Waits for `size` bytes of output, then for the program to stay put;
     // says whether it is still running.
     auto settles = [&](std::size_t size) {
-        run.pump(ending_time, [&] { return run.output().size() >= size; });
+        run.pump(platform.patience, [&] { return run.output().size() >= size; });
         run.pump(waiting_time, ended);
         return run.running();
     };
@@ -628,7 +631,7 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
             }
         }
     }
-    run.pump(ending_time, ended);
+    run.pump(platform.patience, ended);
     if (run.running())
         return verdict(c.after == After::waits
                            ? "the program is still running after the last Enter"
@@ -659,11 +662,14 @@ int main(int argc, char** argv)
             platform.windows = true;
         else if (std::strcmp(argv[arg], "--through") == 0 && arg + 1 < argc)
             platform.through = argv[++arg];
+        else if (std::strcmp(argv[arg], "--patience") == 0 && arg + 1 < argc)
+            platform.patience = milliseconds(std::atoi(argv[++arg]));
         else
             break;
     }
     if (argc - arg != 2) {
-        std::cerr << "usage: " << argv[0] << " [--windows] [--through <loader>] <program> <table.t>\n";
+        std::cerr << "usage: " << argv[0]
+                  << " [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.
