@@ -4,22 +4,29 @@
 # programs (stripped), CZYTAJ.txt, the licence and the pupils' sources; the
 # installer, under Wine as a user without administrator rights and then as
 # one with them, installs silently, its Start-menu shortcuts start every
-# program, and its uninstaller leaves nothing behind.
+# program (the windowed ones on a virtual display, the game showing its
+# pictures), and its uninstaller leaves nothing behind.
 # Once passed, the test is skipped until the files git tracks change, as the
 # Debian package's test is.
 # Usage: windows_packages_test.sh <source folder> <Linux build folder>
-#          <Windows build's bin folder> <read_shortcut.exe>
+#          <Windows build's bin folder> <read_shortcut.exe> <windows_probe.exe>
 set -eu
 source=$1
 build=$2
 windows_bin=$3
 read_shortcut=$4
+probe=$5
 work="$build/windows_packages_test"
 tested="$build/windows_packages_test.tested"
 tree=$("$source/script/package" --tree-id --uncommitted)
 if [ "$(cat "$tested" 2>/dev/null)" = "$tree" ]; then
   echo "windows_packages_test: unchanged since last tested"
   exit 77
+fi
+# Wine's services keep the display of the prefix's first program, so the
+# whole test runs on a virtual display of its own, for the windowed programs.
+if [ -z "${WINDOWS_PACKAGES_TEST_DISPLAY:-}" ]; then
+  WINDOWS_PACKAGES_TEST_DISPLAY=1 exec "$source/tests/support/with_xvfb" -persist "$0" "$@"
 fi
 rm -f "$tested"
 wine="$work/wine"
@@ -107,6 +114,9 @@ done
 "$source/tests/support/with_wine" start "$wine"
 run="$wine/run"
 prefix="$wine/prefix"
+# Wine's X11 driver manages no window itself: without a window manager it
+# would otherwise wait about 2 s on each close.
+"$run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || fail "reg add failed"
 # The prefix's files (the system's temporary folder aside, where Windows
 # keeps the uninstaller's copy of itself until it next starts) and the
 # registry's software keys.
@@ -127,6 +137,53 @@ expected_output() {
   "$build/bin/$1" </dev/null | perl -pe 's/\n/\r\n/g'
   [ "$2" = launcher ] && printf '\r\nProgram sie zakonczyl. Nacisnij Enter, aby zamknac okno.\r\n'
   true
+}
+
+# The colour of one pixel of a PNM stream, as "r g b" of 255 each (xwdtopnm
+# writes a 24-bit screen with 16 bits a colour).
+pixel() { pamcut -left "$1" -top "$2" -width 1 -height 1 | pamdepth 255 | pamtopnm -plain | sed -n '4,$p' | tr -s ' \n' ' ' | sed 's/ *$//'; }
+# starts_window <target> <start-in folder> <program>: started as its shortcut
+# starts it, a windowed program opens its window (the game's showing the
+# empty cell 1 and the small nought of the turn indicator, as designed at
+# 96 dpi, from the client area's corner) and ends with status 0 once it is
+# asked to close.
+starts_window() {
+  case $3 in
+    desk_calculator) title=Kalkulator ;;
+    noughts_crosses) title='Tic Tac Toe v1.0' ;;
+    *) fail "no window title known for $3" ;;
+  esac
+  (cd "$2" && exec "$run" "$1") &
+  started=$!
+  area=""
+  tries=0
+  until [ -n "$area" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || { kill "$started"; fail "$3 opened no window \"$title\""; }
+    area=$("$run" "$probe" window "$title" 2>/dev/null | tr -d '\r' | head -n 1)
+    [ -n "$area" ] || sleep 0.1
+  done
+  if [ "$3" = noughts_crosses ]; then
+    x=${area%% *}
+    y=${area#* }
+    y=${y%% *}
+    img="$source/noughts_crosses/img"
+    want=$(bmptopnm "$img/nic.bmp" 2>/dev/null | pixel 50 50)/$(bmptopnm "$img/osmall.bmp" 2>/dev/null | pixel 15 5)
+    tries=0
+    shown=""
+    until [ "$shown" = "$want" ]; do
+      tries=$((tries + 1))
+      [ "$tries" -le 20 ] || { kill "$started"; fail "the game shows $shown at cell 1/the turn indicator, not $want"; }
+      xwd -silent -root | xwdtopnm 2>/dev/null >"$work/screen.pnm"
+      shown=$(pixel $((x + 74)) $((y + 74)) <"$work/screen.pnm")/$(pixel $((x + 543)) $((y + 69)) <"$work/screen.pnm")
+      [ "$shown" = "$want" ] || sleep 0.1
+    done
+  fi
+  # Without /F, taskkill asks the program's windows to close.
+  "$run" taskkill /im "$3.exe" >/dev/null 2>&1 || fail "taskkill could not ask $3 to close"
+  status=0
+  wait "$started" || status=$?
+  [ "$status" = 0 ] || fail "$3 ended with status $status once closed"
 }
 
 # check_install <hive> <Windows folder of the start menu's programs>
@@ -178,6 +235,9 @@ check_install() {
       expected_output "$program" "$way" >"$work/expected"
       cmp -s "$work/expected" "$work/out" ||
         fail "$(basename "$link") did not run $program as expected: $(od -c "$work/out" | head -n 5)"
+    fi
+    if [ "$program" != kod ] && kind_of "$program" | grep -qx window; then
+      starts_window "$target" "$(unix_path "$start_in")" "$program"
     fi
     title=$(basename "$link" .lnk)
     if [ "$program" = kod ]; then
@@ -240,11 +300,12 @@ uninstall HKLM "$location"
 snapshot after
 diff "$work/before.files" "$work/after.files" >&2 || fail "the uninstallers left files behind"
 # Wine's own network service fills in the network cards' keys whenever it
-# first runs; those are left out.
+# first runs, and Wine keeps its temporary system parameters once a window
+# has been shown; those are left out.
 for hive in HKCU HKLM; do
   for when in before after; do
     iconv -f UTF-16 -t UTF-8 "$work/$when.$hive" |
-      awk '/^\[/ { skip = index($0, "\\NetworkCards") > 0 } !skip' >"$work/$when.$hive.txt"
+      awk '/^\[/ { skip = index($0, "\\NetworkCards") > 0 || index($0, "\\Wine\\Temporary System Parameters") > 0 } !skip' >"$work/$when.$hive.txt"
   done
   diff "$work/before.$hive.txt" "$work/after.$hive.txt" >&2 || fail "the uninstallers left keys behind in $hive"
 done
