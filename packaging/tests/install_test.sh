@@ -113,6 +113,12 @@ cat >"$stubs/xdg-open" <<STUB
 STUB
 chmod +x "$stubs/x-terminal-emulator" "$stubs/xdg-open"
 
+if command -v less >/dev/null 2>&1; then
+  pager_steps="'?waits' '<q\n' '?ends'"
+else
+  pager_steps="'?waits' '<q' '?waits' '<\n' '?ends'"
+fi
+
 # Runs the command line of an entry's Exec key (of its main group, or of the
 # group given) as the desktop would, with the tree installed under <tree>
 # standing for its prefix: run_entry <entry> <tree> [<group>].
@@ -159,7 +165,9 @@ for program in $programs; do
     fail "$program's icon $icon is not installed scalable"
 
   # "Show the source" shows its first source, in the C locale too: in the
-  # desktop's viewer where there is one, else paged in a terminal.
+  # desktop's viewer where there is one, else paged in a terminal (by less,
+  # which q ends; or, where there is none, by more, after which the launcher
+  # waits for Enter).
   [ "$(key "$entry" Actions)" = "ShowSource;" ] || fail "$program's entry has no action to show its source"
   for first in "$examples/$program"/*.cpp; do
     case ${first##*/} in Unit1.cpp | mainicon.cpp | "$program.cpp") ;; *) break ;; esac
@@ -169,7 +177,7 @@ for program in $programs; do
     fail "$program's source action failed"
   [ "$(cat "$work/viewed")" = "UTF-8
 $first" ] || fail "$program's source action opened $(cat "$work/viewed"), not $first"
-  shown=$(LC_ALL=C DISPLAY=:99 NO_VIEWER=1 TERMINAL_STEPS="'?waits' '<q\n' '?ends'" \
+  shown=$(LC_ALL=C DISPLAY=:99 NO_VIEWER=1 TERMINAL_STEPS="$pager_steps" \
           run_entry "$entry" "$root" "Desktop Action ShowSource" | tr -d '\r') ||
     fail "$program's source action in a terminal failed"
   [ "$(cat "$work/title")" = "$(basename "$first")" ] || fail "$program's source shown under the title $(cat "$work/title")"
