@@ -689,6 +689,10 @@ int main(int argc, char** argv)
         for (const std::string& enter : enters) {
             const Case c = on_platform(table_case, platform, enter);
             Verdict verdict = check(program, platform, c, enter);
+            // Now and then Wine ends a program it has not started, with no
+            // output at all; such a case is run once more.
+            if (!verdict.why.empty() && verdict.output.empty() && !platform.through.empty())
+                verdict = check(program, platform, c, enter);
             if (verdict.why.empty())
                 continue;
             case_failed = true;
