@@ -373,25 +373,12 @@ cmp -s "$copies/noughts_crosses/img/nic.bmp" "$root/usr/share/teaching-programs/
   fail "the game's copy lacks its pictures"
 
 # --- the windowed programs through the launcher, from a folder without img ---
-# Whether a picture of the game's window shows its pictures: cell 1 empty and
-# the turn indicator a small nought; if not, says what it shows. A script, so
-# that the display's shell below can wait for them too.
+# Whether a picture of the game's window shows its pictures, as installed.
 img="$root/usr/share/teaching-programs/noughts_crosses/img"
-cat >"$root/game_shown" <<EOF
-#!/bin/sh
-# Colour of one pixel of a PNM stream, as "r g b".
-pixel() { pamcut -left "\$1" -top "\$2" -width 1 -height 1 | pamtopnm -plain | sed -n '4,\$p' | tr -s ' \n' ' ' | sed 's/ *\$//'; }
-cell=\$(pixel 74 74 < "\$1")
-want_cell=\$(bmptopnm "$img/nic.bmp" 2>/dev/null | pixel 50 50)
-[ "\$cell" = "\$want_cell" ] || { echo "cell 1 shows \$cell, not the empty cell's \$want_cell"; exit 1; }
-turn=\$(pixel 543 69 < "\$1")
-want_turn=\$(bmptopnm "$img/osmall.bmp" 2>/dev/null | pixel 15 5)
-[ "\$turn" = "\$want_turn" ] || { echo "the turn indicator shows \$turn, not the small nought's \$want_turn"; exit 1; }
-EOF
-chmod +x "$root/game_shown"
+game_shown() { "$source/packaging/tests/game_shown" "$1" "$img"; }
 
 mkdir "$root/elsewhere"
-export ROOT="$root" LAUNCHER="$launcher" COPIES="$copies"
+export ROOT="$root" LAUNCHER="$launcher" COPIES="$copies" GAME_SHOWN="$source/packaging/tests/game_shown" IMG="$img"
 # The game draws its pictures in its own time: its window is read until they
 # show, for up to 20 s, far longer than that takes on a busy machine.
 # shellcheck disable=SC2016 # the script's variables are expanded by its own shell
@@ -410,7 +397,7 @@ export ROOT="$root" LAUNCHER="$launcher" COPIES="$copies"
   xprop -id "$window" WM_CLASS > "$ROOT/noughts_crosses.class"
   for _ in $(seq 200); do
     xwd -silent -id "$window" 2>/dev/null | xwdtopnm 2>/dev/null > "$ROOT/screen.pnm" || true
-    if "$ROOT/game_shown" "$ROOT/screen.pnm" >/dev/null 2>&1; then break; fi
+    if "$GAME_SHOWN" "$ROOT/screen.pnm" "$IMG" >/dev/null 2>&1; then break; fi
     sleep 0.1
   done
   kill "$game"
@@ -422,14 +409,14 @@ export ROOT="$root" LAUNCHER="$launcher" COPIES="$copies"
   window=$(timeout 20 xdotool search --sync --name "^Tic Tac Toe v1.0$" | head -n 1)
   for _ in $(seq 200); do
     xwd -silent -id "$window" 2>/dev/null | xwdtopnm 2>/dev/null > "$ROOT/copy.pnm" || true
-    if "$ROOT/game_shown" "$ROOT/copy.pnm" >/dev/null 2>&1; then break; fi
+    if "$GAME_SHOWN" "$ROOT/copy.pnm" "$IMG" >/dev/null 2>&1; then break; fi
     sleep 0.1
   done
   xdotool windowkill "$window"
   wait "$copy" 2>/dev/null || true
 ') || fail "the windowed programs did not open their windows through the launcher"
 [ -s "$root/screen.pnm" ] || fail "no picture of the game's window"
-shown=$("$root/game_shown" "$root/screen.pnm") || fail "$shown"
+shown=$(game_shown "$root/screen.pnm") || fail "$shown"
 # Each window's class (its instance name or class name) is the one its entry
 # names, by which the desktop shows the entry's icon in the task bar.
 for program in desk_calculator noughts_crosses; do
@@ -437,5 +424,5 @@ for program in desk_calculator noughts_crosses; do
   grep -qF "\"$(key "$entry" StartupWMClass)\"" "$root/$program.class" ||
     fail "$program's window has the $(cat "$root/$program.class"), its entry names $(key "$entry" StartupWMClass)"
 done
-"$root/game_shown" "$root/copy.pnm" >/dev/null || fail "the copy of the game does not show its pictures"
+game_shown "$root/copy.pnm" >/dev/null || fail "the copy of the game does not show its pictures"
 echo "install_test: the install tree, its entries and the launcher are as they should be"

@@ -139,9 +139,6 @@ expected_output() {
   true
 }
 
-# The colour of one pixel of a PNM stream, as "r g b" of 255 each (xwdtopnm
-# writes a 24-bit screen with 16 bits a colour).
-pixel() { pamcut -left "$1" -top "$2" -width 1 -height 1 | pamdepth 255 | pamtopnm -plain | sed -n '4,$p' | tr -s ' \n' ' ' | sed 's/ *$//'; }
 # starts_window <target> <start-in folder> <program>: started as its shortcut
 # starts it, a windowed program opens its window (the game's showing the
 # empty cell 1 and the small nought of the turn indicator, as designed at
@@ -167,16 +164,12 @@ starts_window() {
     x=${area%% *}
     y=${area#* }
     y=${y%% *}
-    img="$source/noughts_crosses/img"
-    want=$(bmptopnm "$img/nic.bmp" 2>/dev/null | pixel 50 50)/$(bmptopnm "$img/osmall.bmp" 2>/dev/null | pixel 15 5)
     tries=0
-    shown=""
-    until [ "$shown" = "$want" ]; do
+    until xwd -silent -root | xwdtopnm 2>/dev/null >"$work/screen.pnm" &&
+      shown=$("$source/packaging/tests/game_shown" "$work/screen.pnm" "$source/noughts_crosses/img" "$x" "$y"); do
       tries=$((tries + 1))
-      [ "$tries" -le 20 ] || { kill "$started"; fail "the game shows $shown at cell 1/the turn indicator, not $want"; }
-      xwd -silent -root | xwdtopnm 2>/dev/null >"$work/screen.pnm"
-      shown=$(pixel $((x + 74)) $((y + 74)) <"$work/screen.pnm")/$(pixel $((x + 543)) $((y + 69)) <"$work/screen.pnm")
-      [ "$shown" = "$want" ] || sleep 0.1
+      [ "$tries" -le 20 ] || { kill "$started"; fail "the game's window: $shown"; }
+      sleep 0.1
     done
   fi
   # Without /F, taskkill asks the program's windows to close.

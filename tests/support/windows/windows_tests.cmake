@@ -4,7 +4,7 @@
 # ctest run by a fixture; each test case copies it (in_wine_prefix), so that
 # cases run side by side, each on a display of its own.
 include_guard(GLOBAL)
-set(WINDOWS_BIN "" CACHE PATH "The Windows cross build's bin folder, whose programs the windows.* tests run under Wine")
+include(${CMAKE_CURRENT_LIST_DIR}/../wine_tests.cmake)
 find_program(WINE64 wine64 PATHS /usr/lib/wine)
 
 if(WINDOWS_BIN AND WINE64)
