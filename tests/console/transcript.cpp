@@ -1,7 +1,7 @@
 // Runs a console program through a table of transcripts and compares what it
 // writes, byte for byte, with what the table expects.
 //
-//   console_transcript [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>
+//   console_transcript [--windows] [--through <loader>] [--patience <ms>] [--jobs <n>] <program> <table.t>
 //
 // --windows expects the line ends of Windows' text mode: each line end the
 // program writes comes out as CR LF; each case is run twice, its input typed
@@ -9,6 +9,7 @@
 // starts the program as `<loader> <program>` (Wine's, for a .exe).
 // --patience sets how long a program's output or end is waited for (20 s by
 // default); the driver's own test, whose faulty cases wait it out, takes less.
+// --jobs sets how many cases run at once (4 by default).
 //
 // A table holds cases separated by blank lines. Lines starting with '#' are
 // comments. A case starts with a sentence (unindented) saying what it shows,
@@ -56,6 +57,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -68,6 +70,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -85,6 +88,8 @@ constexpr milliseconds waiting_time{300};
 // A program that writes this much more than expected is stopped being read
 // (it is writing in a loop); the case fails on its output.
 constexpr std::size_t output_slack = 64 * 1024;
+// How many cases run at once unless --jobs says otherwise.
+constexpr int default_jobs = 4;
 // Failure reports show at most this much of an output.
 constexpr std::size_t shown_bytes = 1024;
 
@@ -656,6 +661,7 @@ std::size_t first_difference(const std::string& a, const std::string& b)
 int main(int argc, char** argv)
 {
     Platform platform;
+    int jobs = default_jobs;
     int arg = 1;
     for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; ++arg) {
         if (std::strcmp(argv[arg], "--windows") == 0)
@@ -664,12 +670,14 @@ int main(int argc, char** argv)
             platform.through = argv[++arg];
         else if (std::strcmp(argv[arg], "--patience") == 0 && arg + 1 < argc)
             platform.patience = milliseconds(std::atoi(argv[++arg]));
+        else if (std::strcmp(argv[arg], "--jobs") == 0 && arg + 1 < argc)
+            jobs = std::max(1, std::atoi(argv[++arg]));
         else
             break;
     }
     if (argc - arg != 2) {
         std::cerr << "usage: " << argv[0]
-                  << " [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>\n";
+                  << " [--windows] [--through <loader>] [--patience <ms>] [--jobs <n>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.
@@ -683,16 +691,42 @@ int main(int argc, char** argv)
     const std::vector<std::string> enters =
         platform.windows ? std::vector<std::string>{"\n", "\r\n"} : std::vector<std::string>{"\n"};
 
-    int failed = 0;
-    for (const Case& table_case : *cases) {
-        bool case_failed = false;
-        for (const std::string& enter : enters) {
-            const Case c = on_platform(table_case, platform, enter);
-            Verdict verdict = check(program, platform, c, enter);
+    // The cases run side by side (most of a case's time is spent making sure
+    // that the program waits); their reports come in the table's order.
+    struct CaseRun {
+        Case c;
+        std::string enter;
+        Verdict verdict;
+    };
+    std::vector<CaseRun> runs;
+    for (const Case& table_case : *cases)
+        for (const std::string& enter : enters)
+            runs.push_back({on_platform(table_case, platform, enter), enter, {}});
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < runs.size(); i = next++) {
+            CaseRun& r = runs[i];
+            r.verdict = check(program, platform, r.c, r.enter);
             // Now and then Wine ends a program it has not started, with no
             // output at all; such a case is run once more.
-            if (!verdict.why.empty() && verdict.output.empty() && !platform.through.empty())
-                verdict = check(program, platform, c, enter);
+            if (!r.verdict.why.empty() && r.verdict.output.empty() && !platform.through.empty())
+                r.verdict = check(program, platform, r.c, r.enter);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 1; j < jobs; ++j)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+
+    int failed = 0;
+    for (std::size_t i = 0; i < runs.size(); i += enters.size()) {
+        bool case_failed = false;
+        for (std::size_t k = i; k < i + enters.size(); ++k) {
+            const CaseRun& r = runs[k];
+            const Case& c = r.c;
+            const Verdict& verdict = r.verdict;
             if (verdict.why.empty())
                 continue;
             case_failed = true;
@@ -701,7 +735,7 @@ int main(int argc, char** argv)
             std::cout << c.file << ":" << c.line << ": FAILED: " << c.sentence << "\n"
                       << "  " << verdict.why << "\n";
             if (enters.size() > 1)
-                std::cout << "  (input typed with " << (enter == "\n" ? "LF" : "CR LF") << " line ends)\n";
+                std::cout << "  (input typed with " << (r.enter == "\n" ? "LF" : "CR LF") << " line ends)\n";
             std::cout << "  input:\n"
                       << show(input, "    < ") << "  expected output:\n"
                       << show(expected, "    > ") << "  actual output:\n"
