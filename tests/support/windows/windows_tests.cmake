@@ -13,7 +13,7 @@ if(WINDOWS_BIN AND WINE64)
     add_test(NAME windows.make_wine_prefix_${dpi}
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/make_wine_prefix ${prefix} ${dpi})
     set_tests_properties(windows.make_wine_prefix_${dpi} PROPERTIES
-      FIXTURES_SETUP wine_prefix_${dpi} FIXTURES_REQUIRED polish_locale ENVIRONMENT "WINE=${WINE64}" TIMEOUT 120)
+      FIXTURES_SETUP wine_prefix_${dpi} FIXTURES_REQUIRED polish_locale ENVIRONMENT "WINE=${WINE64}" TIMEOUT 120 LABELS wine)
   endforeach()
 endif()
 
@@ -44,7 +44,7 @@ function(add_windows_window_test target prefix)
     set(extra TEST_FILTER ${arg_FILTER})
   endif()
   gtest_discover_tests(${target} TEST_PREFIX ${prefix} DISCOVERY_MODE PRE_TEST ${extra}
-    PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED wine_prefix_${arg_DPI} PROCESSORS 2)
+    PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED wine_prefix_${arg_DPI} PROCESSORS 2 LABELS wine)
 endfunction()
 
 # add_windows_density_tests(<name> <source> [DEFINITIONS <d>...] [LIBRARIES <l>...]):
