@@ -5,7 +5,7 @@
 # what the package and its tests depend on, and kept as a tarball in the
 # user's cache folder for the next runs; it is made again when a week old or
 # when those dependencies change. Skipped (status 77) when the package is the
-# one last tested here, or when this user cannot make a root.
+# one last tested here, or when this user cannot make or enter a root.
 # Usage: autopkgtest_test.sh <build folder>
 set -eu
 state="$1/package_test"
@@ -30,6 +30,13 @@ elif unshare --map-auto --map-root-user true 2>/dev/null; then
   mode=unshare
 else
   skip "no test root: not root, and no user namespaces"
+fi
+# The root is entered in a mount namespace of its own, which a machine that is
+# itself a chroot (whose / is no mount point) cannot make.
+if [ "$mode" = root ]; then
+  why=$(unshare --mount true 2>&1) || skip "no test root: $why"
+else
+  why=$(unshare --map-auto --map-root-user --user --mount true 2>&1) || skip "no test root: $why"
 fi
 
 work=$(mktemp -d)

@@ -18,7 +18,9 @@ if [ "$(cat "$work/tested" 2>/dev/null)" = "$tree" ]; then
   exit 77
 fi
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/tmp"
+# What the tools leave in the temporary folder (lintian does) stays in ours.
+export TMPDIR="$work/tmp"
 # Only a package that passes is kept.
 trap '[ -f "$work/tested" ] || rm -rf "$work"' EXIT
 
@@ -85,7 +87,7 @@ fi
 # the package, where the build's own install may have lib/).
 dev=$(ls "$work"/first/teaching-programs-dev_*.deb)
 cmp "$dev" "$work/second/$(basename "$dev")" || fail "two builds of the same tree differ: $(basename "$dev")"
-lintian --pedantic --fail-on error,warning,info,pedantic "$dev" || fail "lintian has something to say of $(basename "$dev")"
+lintian --allow-root --pedantic --fail-on error,warning,info,pedantic "$dev" || fail "lintian has something to say of $(basename "$dev")"
 dev_expected=$(
   {
     (cd "$work/tree" && find ./usr/include -type f && find ./usr/lib -name 'lib*.a' | sed 's|.*/|./usr/lib/ARCH/teaching-programs/|')
@@ -113,5 +115,6 @@ done
 on_path=$(printf '%s\n' "$actual" | awk '{ print $2 }' | grep -E '^\./(usr/)?(s?bin|games)/' || true)
 [ "$on_path" = ./usr/bin/teaching-programs ] || fail "on PATH: $on_path"
 rm -rf "$work/tree"
+rm -rf "$work/tmp"
 echo "$tree" >"$work/tested"
 echo "package_test: $(basename "$deb") built twice alike, lintian is silent, depends on: $depends"
