@@ -23,13 +23,17 @@ done
 tarball=$(ls "$state"/second/teaching-programs_*.tar.*)
 
 # Root makes the root as it is; another user needs user namespaces and
-# subordinate ids of its own (/etc/subuid, newuidmap).
+# subordinate ids of its own (/etc/subuid, newuidmap). Those are tried only
+# where a user namespace can be made: where none can, unshare's helper for
+# them outlives it, waiting for ever with this test's output open.
 if [ "$(id -u)" -eq 0 ]; then
   mode=root
+elif ! why=$(unshare --user --map-root-user true 2>&1); then
+  skip "no test root: not root, and no user namespaces ($why)"
 elif unshare --map-auto --map-root-user true 2>/dev/null; then
   mode=unshare
 else
-  skip "no test root: not root, and no user namespaces"
+  skip "no test root: not root, and no subordinate ids of this user's (/etc/subuid, newuidmap)"
 fi
 # The root is entered in a mount namespace of its own, which a machine that is
 # itself a chroot (whose / is no mount point) cannot make.
