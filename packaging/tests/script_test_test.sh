@@ -36,6 +36,7 @@ TOOL
 cat >"$work/bin/ctest" <<'TOOL'
 #!/bin/sh
 echo "ctest:$2" >>"$CALLS"
+echo "$*" >>"$CALLS.ctest"
 if [ "$FAIL" = "ctest:$2" ]; then
   printf '50%% tests passed, 1 tests failed out of 2\n\nThe following tests FAILED:\n\t  2 - a.test (Failed)\n'
   exit 8
@@ -66,4 +67,27 @@ for failing in none $steps; do
     esac
   fi
 done
-echo "script_test_test: script/test fails when any one of its steps fails"
+
+# The tests under Wine are left out of a run while nothing they use has
+# changed since a run in which they passed; a change to a tracked file, or
+# a run in which they failed, has them run again.
+(cd "$tree" && mkdir tests && echo one >tests/a.t && git init -q && git add tests)
+rm -f "$tree/build/wine-tests.passed"
+# run <expected: with|without> <failing step>: one run of script/test.
+run() {
+  : >"$work/calls.ctest"
+  PATH="$work/bin:$PATH" CALLS="$work/calls" FAIL=$2 "$tree/script/test" >"$work/out" 2>&1 || true
+  case $(grep -e '--test-dir build ' "$work/calls.ctest") in
+    *"-LE wine"*) ran=without ;;
+    *) ran=with ;;
+  esac
+  [ "$ran" = "$1" ] || fail "a run ran $ran the tests under Wine, not $1 ($3): $(cat "$work/calls.ctest")"
+}
+run with none "the first run"
+run without none "nothing changed"
+grep -q '^  left out the tests under Wine' "$work/out" || fail "the summary does not say the tests under Wine were left out"
+echo two >"$tree/tests/a.t"
+run with ctest:build "a tracked file changed"
+run with none "they failed in the last run"
+run without none "nothing changed since they passed"
+echo "script_test_test: script/test fails when any one of its steps fails, and leaves out the tests under Wine while nothing they use has changed"
