@@ -11,6 +11,26 @@ pty_dialogue=$3
 . "$source/packaging/tests/install_setup.sh"
 without_documentation
 
+# The dialogues in a terminal wait at each step for the program to fall
+# quiet, which takes its time: they run side by side in the background while
+# the rest is checked, and are checked further down.
+# in_terminal <name> <step>... -- <command>...: the dialogue, its output into
+# $work/<name> and its exit status into $work/<name>.status.
+dialogues=""
+in_terminal() {
+  name=$1
+  shift
+  {
+    status=0
+    "$pty_dialogue" "$@" >"$work/$name" || status=$?
+    echo "$status" >"$work/$name.status"
+  } &
+  dialogues="$dialogues $!"
+}
+in_terminal sweets '<4\n' '<10\n' '?ends' -- "$launcher" sweets_share
+in_terminal sweets_waited '<4\n' '<10\n' '?waits' '<\n' '?ends' -- "$launcher" --wait sweets_share
+in_terminal hello_waited '?waits' '<\n' '?waits' '<\n' '?ends' -- "$launcher" --wait hello
+
 # Without an argument: the programs of the list, a line each, with what they do.
 shown=$("$launcher")
 [ "$(printf '%s\n' "$shown" | wc -l)" -eq "$(printf '%s\n' "$programs" | wc -l)" ] ||
@@ -83,17 +103,22 @@ ln -s usr/bin "$root/bin"
 out=$("$root/bin/teaching-programs" count_to_ten </dev/null) || fail "the launcher through /bin failed"
 [ "$out" = "$(seq 10)" ] || fail "count_to_ten through /bin wrote: $out"
 
-# A console program in a terminal through it: its dialogue byte for byte,
-# and with --wait, the ended line and a wait for Enter.
+# A console program in a terminal through it (the dialogues started at the
+# top): its dialogue byte for byte, and with --wait, the ended line and a wait
+# for Enter.
+for dialogue in $dialogues; do
+  wait "$dialogue"
+done
 sweets="Ile uczniow jest w Twojej klasie:Ile cukierkow kupila mama:Cukierki dla kazdego ucznia:3Cukierki dla Jasia na wieczor:1"
-out=$("$pty_dialogue" '<4\n' '<10\n' '?ends' -- "$launcher" sweets_share) || fail "sweets_share through the launcher"
+[ "$(cat "$work/sweets.status")" -eq 0 ] || fail "sweets_share through the launcher"
+out=$(cat "$work/sweets")
 [ "$out" = "$sweets" ] || fail "sweets_share through the launcher wrote: $out"
-out=$("$pty_dialogue" '<4\n' '<10\n' '?waits' '<\n' '?ends' -- "$launcher" --wait sweets_share; echo .) ||
-  fail "sweets_share with --wait did not wait for Enter once ended"
+[ "$(cat "$work/sweets_waited.status")" -eq 0 ] || fail "sweets_share with --wait did not wait for Enter once ended"
+out=$(cat "$work/sweets_waited"; echo .)
 [ "$out" = "$sweets$ended." ] || fail "sweets_share with --wait wrote: $out"
 # A program that waits itself: its Enter first, then the launcher's.
-out=$("$pty_dialogue" '?waits' '<\n' '?waits' '<\n' '?ends' -- "$launcher" --wait hello; echo .) ||
-  fail "hello with --wait did not wait twice"
+[ "$(cat "$work/hello_waited.status")" -eq 0 ] || fail "hello with --wait did not wait twice"
+out=$(cat "$work/hello_waited"; echo .)
 [ "$out" = "Hello world
 Wcisnij enter, aby zamknac program.$ended." ] || fail "hello with --wait wrote: $out"
 
