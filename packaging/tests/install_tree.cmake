@@ -6,7 +6,7 @@
 #         -DTREE_MANIFEST_DIR=<folder> -P install_tree.cmake
 file(READ "${TREE_BUILD}/cmake_install.cmake" script)
 string(REGEX REPLACE "file\\(WRITE \"[^\"]*/\\\${CMAKE_INSTALL_MANIFEST}\""
-       "file(WRITE \"${TREE_MANIFEST_DIR}/\${CMAKE_INSTALL_MANIFEST}\"" moved "${script}")
+       "file(WRITE \"\${TREE_MANIFEST_DIR}/\${CMAKE_INSTALL_MANIFEST}\"" moved "${script}")
 if(moved STREQUAL script)
   message(FATAL_ERROR "install_tree.cmake: ${TREE_BUILD}/cmake_install.cmake writes no manifest that could be moved")
 endif()
