@@ -56,9 +56,9 @@ for field in Conflicts Breaks Replaces Provides; do
   [ -z "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has $field: $(dpkg-deb -f "$deb" "$field")"
 done
 
-# Its files are the install tree that install_test.sh checks, owned by root,
-# with the manual page compressed, Debian's changelog and copyright, and the
-# package's lintian overrides.
+# Its files are the install tree that install_tree_test.sh checks, owned by
+# root, with the manual page compressed, Debian's changelog and copyright, and
+# the package's lintian overrides.
 DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
 expected=$(
   {

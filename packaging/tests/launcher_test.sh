@@ -1,0 +1,140 @@
+#!/bin/sh
+# The launcher as installed into a temporary DESTDIR, as its users meet it:
+# its list of the programs, its manual pages, what it refuses, and the
+# programs it starts, their dialogue and their exit status passed on.
+# Usage: launcher_test.sh <build folder> <source folder> <pty_dialogue>
+set -eu
+build=$1
+source=$2
+pty_dialogue=$3
+# shellcheck source=packaging/tests/install_setup.sh
+. "$source/packaging/tests/install_setup.sh"
+without_documentation
+
+# The dialogues in a terminal wait at each step for the program to fall
+# quiet, which takes its time: they run side by side in the background while
+# the rest is checked, and are checked further down.
+# in_terminal <name> <step>... -- <command>...: the dialogue, its output into
+# $work/<name> and its exit status into $work/<name>.status.
+dialogues=""
+in_terminal() {
+  name=$1
+  shift
+  {
+    status=0
+    "$pty_dialogue" "$@" >"$work/$name" || status=$?
+    echo "$status" >"$work/$name.status"
+  } &
+  dialogues="$dialogues $!"
+}
+in_terminal sweets '<4\n' '<10\n' '?ends' -- "$launcher" sweets_share
+in_terminal sweets_waited '<4\n' '<10\n' '?waits' '<\n' '?ends' -- "$launcher" --wait sweets_share
+in_terminal hello_waited '?waits' '<\n' '?waits' '<\n' '?ends' -- "$launcher" --wait hello
+
+# Without an argument: the programs of the list, a line each, with what they do.
+shown=$("$launcher")
+[ "$(printf '%s\n' "$shown" | wc -l)" -eq "$(printf '%s\n' "$programs" | wc -l)" ] ||
+  fail "the launcher lists: $shown"
+for program in $programs; do
+  description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list")
+  printf '%s\n' "$shown" | grep -qxF "$(printf '%-20s %s' "$program" "$description")" ||
+    fail "the launcher's list lacks $program: $description"
+done
+
+# Its manual page, in English and in Polish, as man shows it at any width:
+# no word broken at a line's end (a path copied from it is whole), every
+# program on a line with what it does, the changelog's date, the folders.
+changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
+for language in en pl; do
+  case $language in
+    en) page="$root/usr/share/man/man1/teaching-programs.1"; sections="FILES|SEE ALSO" ;;
+    pl) page="$root/usr/share/man/pl/man1/teaching-programs.1"; sections="PLIKI|ZOBACZ TAKŻE" ;;
+  esac
+  for width in 40 60 80 100 120; do
+    broken=$(MANWIDTH=$width LC_ALL=C.UTF-8 man -l "$page" 2>&1 | grep -E '[-‐]$' || true)
+    [ -z "$broken" ] || fail "the $language manual page breaks lines at $width columns: $broken"
+  done
+  shown=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$page" 2>&1)
+  for program in $programs; do
+    case $language in
+      en) description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list") ;;
+      pl) description=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]") ;;
+    esac
+    printf '%s\n' "$shown" | tr -s ' ' | grep -qxF " $program $description" ||
+      fail "the $language manual page does not show $program with what it does: $description"
+  done
+  [ "$(sed -n 's/^\.TH [^ ]* 1 "\([^"]*\)".*/\1/p' "$page")" = "$changelog_date" ] ||
+    fail "the $language manual page is not dated $changelog_date, the changelog's date"
+  [ "$(printf '%s\n' "$shown" | grep -cxE "$sections")" -eq 2 ] || fail "the $language manual page lacks $sections"
+  printf '%s\n' "$shown" | grep -qxF "       /usr/share/teaching-programs/examples/" ||
+    fail "the $language manual page does not name the sources' folder"
+done
+
+# What the launcher refuses: a message, no program started, exit status 2.
+# refused <what it says> [<argument>...]
+refused() {
+  says=$1
+  shift
+  status=0
+  out=$("$launcher" "$@" 2>"$work/err" </dev/null) || status=$?
+  if [ "$status" -ne 2 ] || [ -n "$out" ]; then fail "launcher $*: status $status, output $out"; fi
+  grep -qF "$says" "$work/err" || fail "launcher $* says: $(cat "$work/err")"
+}
+for name in nope ../bin/teaching-programs 'hell\157' ""; do
+  refused "no program named '$name'" "$name"
+done
+refused "no program named 'nope'" source nope
+refused "the programs take no arguments" month_days x
+refused "the programs take no arguments" --wait month_days x
+refused "unknown option '--nope'" --nope
+refused "unknown option '-x'" -x month_days
+refused "Usage: teaching-programs" --wait
+refused "Usage: teaching-programs" source
+refused "Usage: teaching-programs" source month_days x
+refused "Usage: teaching-programs" --terminal month_days
+refused "no program named 'nope'" --terminal Nope nope
+refused "Usage: teaching-programs" copy
+refused "no program named 'nope'" copy nope
+refused "Usage: teaching-programs" copy hello a b
+
+# Started through a linked folder, as /bin is linked to /usr/bin, it finds
+# its programs all the same.
+ln -s usr/bin "$root/bin"
+out=$("$root/bin/teaching-programs" count_to_ten </dev/null) || fail "the launcher through /bin failed"
+[ "$out" = "$(seq 10)" ] || fail "count_to_ten through /bin wrote: $out"
+
+# A console program in a terminal through it (the dialogues started at the
+# top): its dialogue byte for byte, and with --wait, the ended line and a wait
+# for Enter.
+for dialogue in $dialogues; do
+  wait "$dialogue"
+done
+sweets="Ile uczniow jest w Twojej klasie:Ile cukierkow kupila mama:Cukierki dla kazdego ucznia:3Cukierki dla Jasia na wieczor:1"
+[ "$(cat "$work/sweets.status")" -eq 0 ] || fail "sweets_share through the launcher"
+out=$(cat "$work/sweets")
+[ "$out" = "$sweets" ] || fail "sweets_share through the launcher wrote: $out"
+[ "$(cat "$work/sweets_waited.status")" -eq 0 ] || fail "sweets_share with --wait did not wait for Enter once ended"
+out=$(cat "$work/sweets_waited"; echo .)
+[ "$out" = "$sweets$ended." ] || fail "sweets_share with --wait wrote: $out"
+# A program that waits itself: its Enter first, then the launcher's.
+[ "$(cat "$work/hello_waited.status")" -eq 0 ] || fail "hello with --wait did not wait twice"
+out=$(cat "$work/hello_waited"; echo .)
+[ "$out" = "Hello world
+Wcisnij enter, aby zamknac program.$ended." ] || fail "hello with --wait wrote: $out"
+
+# The program's exit status is passed on, with and without --wait.
+printf '#!/bin/sh\nexit 3\n' > "$lib/hello"
+status=0; "$launcher" hello </dev/null >/dev/null || status=$?
+[ "$status" -eq 3 ] || fail "the launcher ended with $status, not the program's 3"
+status=0; "$pty_dialogue" '?waits' '<\n' '?ends' -- "$launcher" --wait hello >/dev/null || status=$?
+[ "$status" -eq 3 ] || fail "the launcher with --wait ended with $status, not the program's 3"
+
+# Each console entry's command starts its program: with input at its end,
+# the program's own output, then the ended line.
+for program in $programs; do
+  if [ "$(kind "$program")" != console ] || [ "$program" = hello ]; then continue; fi
+  direct=$("$lib/$program" </dev/null; echo .)
+  through=$(timeout 20 "$launcher" --wait "$program" </dev/null; echo .) || fail "$program's entry command failed"
+  [ "$through" = "${direct%.}$ended." ] || fail "$program's entry command wrote: $through"
+done
+echo "launcher_test: the launcher is as it should be"
