@@ -13,12 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # install_into <folder> <prefix>: the tree as `cmake --install` puts it under
-# <folder> (DESTDIR) for <prefix>; its list of installed files stays in $work,
-# not in the build folder, which tests side by side share.
-install_into() {
-  DESTDIR="$1" cmake -DCMAKE_INSTALL_PREFIX="$2" -DTREE_BUILD="${build:?}" -DTREE_MANIFEST_DIR="$work" \
-    -P "${source:?}/packaging/tests/install_tree.cmake" >/dev/null
-}
+# <folder> (DESTDIR) for <prefix>.
+install_into() { "${source:?}/packaging/tests/install_tree" "${build:?}" "$1" "$2"; }
 
 # The tree goes in a folder whose name has a blank, as a pupil's home may.
 root="$work/class room"

@@ -59,7 +59,7 @@ done
 # Its files are the install tree that install_tree_test.sh checks, owned by
 # root, with the manual page compressed, Debian's changelog and copyright, and
 # the package's lintian overrides.
-DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
+"$source/packaging/tests/install_tree" "$build" "$work/tree" /usr
 expected=$(
   {
     (cd "$work/tree" && find . -type f ! -path './usr/include/*' ! -name 'lib*.a' -printf '%m %p\n' |

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "installed_icons_test: $*" >&2; exit 1; }
 
 root=$work/root
-DESTDIR="$root" cmake --install "$build" --prefix /usr --component icons >/dev/null
+"$source/packaging/tests/install_tree" "$build" "$root" /usr icons
 theme=$root/usr/share/icons/hicolor
 
 # icon name, then the folder of the mainicon.cpp it is drawn from

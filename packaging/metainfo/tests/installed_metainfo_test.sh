@@ -18,7 +18,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "installed_metainfo_test: $*" >&2; exit 1; }
 
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+"$source/packaging/tests/install_tree" "$build" "$root" /usr
 metainfo=$root/usr/share/metainfo
 changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
 

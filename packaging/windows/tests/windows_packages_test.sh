@@ -92,7 +92,7 @@ if [ -d "$top/img" ]; then
 fi
 cmp -s "$source/LICENSE" "$top/LICENSE" || fail "LICENSE is not the project's"
 # The pupils' sources are those the Linux package installs.
-DESTDIR="$work/tree" cmake --install "$build" --prefix /usr >/dev/null
+"$source/packaging/tests/install_tree" "$build" "$work/tree" /usr
 examples=$(find "$work/tree" -type d -name examples)
 [ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$programs" ] ||
   fail "kod/ does not hold a folder a program"
