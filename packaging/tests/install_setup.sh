@@ -11,6 +11,10 @@ fail() { echo "$test_name: $*" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The programs the tests start keep what they keep in a home of the test's
+# (less its history, FLTK its preferences), not in the user's.
+export HOME="$work/home"
+mkdir "$HOME"
 
 # install_into <folder> <prefix>: the tree as `cmake --install` puts it under
 # <folder> (DESTDIR) for <prefix>.
