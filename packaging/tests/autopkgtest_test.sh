@@ -10,7 +10,13 @@
 set -eu
 state="$1/package_test"
 fail() { echo "autopkgtest_test: $*" >&2; exit 1; }
-skip() { echo "autopkgtest_test: $*"; exit 77; }
+# skip <why> [<what the system said>]: the first line is the one shown in the
+# summary of a test run, so it is short; the rest is in the test's log.
+skip() {
+  echo "autopkgtest_test: $1"
+  [ -z "${2:-}" ] || printf '%s\n' "$2"
+  exit 77
+}
 
 [ -f "$state/tested" ] || fail "no tested package in $state (packaging.debian_package makes it)"
 tree=$(cat "$state/tested")
@@ -29,18 +35,18 @@ tarball=$(ls "$state"/second/teaching-programs_*.tar.*)
 if [ "$(id -u)" -eq 0 ]; then
   mode=root
 elif ! why=$(unshare --user --map-root-user true 2>&1); then
-  skip "no test root: not root, and no user namespaces ($why)"
+  skip "no test root: no user namespaces here" "$why"
 elif unshare --map-auto --map-root-user true 2>/dev/null; then
   mode=unshare
 else
-  skip "no test root: not root, and no subordinate ids of this user's (/etc/subuid, newuidmap)"
+  skip "no test root: no subordinate ids of this user's" "(in /etc/subuid, for newuidmap)"
 fi
 # The root is entered in a mount namespace of its own, which a machine that is
 # itself a chroot (whose / is no mount point) cannot make.
 if [ "$mode" = root ]; then
-  why=$(unshare --mount true 2>&1) || skip "no test root: $why"
+  why=$(unshare --mount true 2>&1) || skip "no test root: no mount namespaces here" "$why"
 else
-  why=$(unshare --map-auto --map-root-user --user --mount true 2>&1) || skip "no test root: $why"
+  why=$(unshare --map-auto --map-root-user --user --mount true 2>&1) || skip "no test root: no mount namespaces here" "$why"
 fi
 
 work=$(mktemp -d)
