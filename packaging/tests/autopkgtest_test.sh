@@ -43,11 +43,10 @@ else
 fi
 # The root is entered in a mount namespace of its own, which a machine that is
 # itself a chroot (whose / is no mount point) cannot make.
-if [ "$mode" = root ]; then
-  why=$(unshare --mount true 2>&1) || skip "no test root: no mount namespaces here" "$why"
-else
-  why=$(unshare --map-auto --map-root-user --user --mount true 2>&1) || skip "no test root: no mount namespaces here" "$why"
-fi
+user_namespace="--map-auto --map-root-user --user"
+[ "$mode" = unshare ] || user_namespace=""
+# shellcheck disable=SC2086 # the options are words of their own
+why=$(unshare $user_namespace --mount true 2>&1) || skip "no test root: no mount namespaces here" "$why"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -114,7 +114,6 @@ done
 
 on_path=$(printf '%s\n' "$actual" | awk '{ print $2 }' | grep -E '^\./(usr/)?(s?bin|games)/' || true)
 [ "$on_path" = ./usr/bin/teaching-programs ] || fail "on PATH: $on_path"
-rm -rf "$work/tree"
-rm -rf "$work/tmp"
+rm -rf "$work/tree" "$work/tmp"
 echo "$tree" >"$work/tested"
 echo "package_test: $(basename "$deb") built twice alike, lintian is silent, depends on: $depends"

@@ -1,7 +1,7 @@
 // Runs a console program through a table of transcripts and compares what it
 // writes, byte for byte, with what the table expects.
 //
-//   console_transcript [--windows] [--through <loader>] [--patience <ms>] [--jobs <n>] <program> <table.t>
+//   console_transcript [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>
 //
 // --windows expects the line ends of Windows' text mode: each line end the
 // program writes comes out as CR LF; each case is run twice, its input typed
@@ -9,7 +9,6 @@
 // starts the program as `<loader> <program>` (Wine's, for a .exe).
 // --patience sets how long a program's output or end is waited for (20 s by
 // default); the driver's own test, whose faulty cases wait it out, takes less.
-// --jobs sets how many cases run at once (4 by default).
 //
 // A table holds cases separated by blank lines. Lines starting with '#' are
 // comments. A case starts with a sentence (unindented) saying what it shows,
@@ -88,8 +87,8 @@ constexpr milliseconds waiting_time{300};
 // A program that writes this much more than expected is stopped being read
 // (it is writing in a loop); the case fails on its output.
 constexpr std::size_t output_slack = 64 * 1024;
-// How many cases run at once unless --jobs says otherwise.
-constexpr int default_jobs = 4;
+// How many cases run at once.
+constexpr int jobs = 4;
 // Failure reports show at most this much of an output.
 constexpr std::size_t shown_bytes = 1024;
 
@@ -661,7 +660,6 @@ std::size_t first_difference(const std::string& a, const std::string& b)
 int main(int argc, char** argv)
 {
     Platform platform;
-    int jobs = default_jobs;
     int arg = 1;
     for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; ++arg) {
         if (std::strcmp(argv[arg], "--windows") == 0)
@@ -670,14 +668,12 @@ int main(int argc, char** argv)
             platform.through = argv[++arg];
         else if (std::strcmp(argv[arg], "--patience") == 0 && arg + 1 < argc)
             platform.patience = milliseconds(std::atoi(argv[++arg]));
-        else if (std::strcmp(argv[arg], "--jobs") == 0 && arg + 1 < argc)
-            jobs = std::max(1, std::atoi(argv[++arg]));
         else
             break;
     }
     if (argc - arg != 2) {
         std::cerr << "usage: " << argv[0]
-                  << " [--windows] [--through <loader>] [--patience <ms>] [--jobs <n>] <program> <table.t>\n";
+                  << " [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.

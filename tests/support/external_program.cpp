@@ -136,9 +136,9 @@ std::string ScaledLayoutDifferences(const std::vector<ProbedControl>& controls,
         return std::to_string(controls.size()) + " controls, designed " + std::to_string(design.size()) + "\n";
     std::ostringstream differences;
     const double factor = static_cast<double>(controls[0].w) / design[0].w;
-    const bool atDesign = Environment("WINDOWS_TEST_DPI", "96") == "96";
-    if (atDesign ? factor != 1.0 : factor <= 1.5)
-        differences << "grown by " << factor << " at " << Environment("WINDOWS_TEST_DPI", "96") << " dpi\n";
+    const std::string dpi = Environment("WINDOW_TEST_DPI", "96");
+    if (dpi == "96" ? factor != 1.0 : factor <= 1.5)
+        differences << "grown by " << factor << " at " << dpi << " dpi\n";
     auto scaled = [factor](int v) { return static_cast<int>(std::lround(v * factor)); };
     for (size_t i = 0; i < controls.size(); ++i) {
         const DesignedPlace& d = design[i];

@@ -115,7 +115,7 @@ struct DesignedPlace {
 };
 // One line for each control that is not of its designed class and caption,
 // or not where the design puts it give or take a pixel, every position and
-// size grown by one factor: 1 at 96 pixels per inch ($WINDOWS_TEST_DPI),
+// size grown by one factor: 1 at 96 pixels per inch ($WINDOW_TEST_DPI),
 // above 1.5 at 192; empty when all are.
 std::string ScaledLayoutDifferences(const std::vector<ProbedControl>& controls,
                                     const std::vector<DesignedPlace>& design);
