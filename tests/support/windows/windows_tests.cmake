@@ -47,25 +47,39 @@ function(add_windows_window_test target prefix)
     PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED wine_prefix_${arg_DPI} PROCESSORS 2 LABELS wine)
 endfunction()
 
-# add_windows_density_tests(<name> <source> [DEFINITIONS <d>...] [LIBRARIES <l>...]):
+# add_windows_tests(<name> <source> [DPI <n>...] [FILTER <gtest filter>]
+#                   [DEFINITIONS <d>...] [LIBRARIES <l>...]):
 # a test program that drives a program of the Windows build, built from
-# <source> and run at 96 and 192 pixels per inch, without a window manager
-# and under one, as windows[.wm].<name>_<dpi>.*
-function(add_windows_density_tests name source)
-  cmake_parse_arguments(arg "" "" "DEFINITIONS;LIBRARIES" ${ARGN})
-  foreach(dpi 96 192)
+# <source>, its cases run without a window manager and under one, as
+# windows[.wm].<name>.* at 96 pixels per inch; with DPI, at each density
+# given, as windows[.wm].<name>_<dpi>.*. FILTER as for add_windows_window_test.
+function(add_windows_tests name source)
+  cmake_parse_arguments(arg "" "FILTER" "DPI;DEFINITIONS;LIBRARIES" ${ARGN})
+  set(densities ${arg_DPI})
+  if(NOT densities)
+    set(densities 96)
+  endif()
+  set(filter "")
+  if(arg_FILTER)
+    set(filter FILTER ${arg_FILTER})
+  endif()
+  foreach(dpi ${densities})
+    set(suffix "")
+    if(arg_DPI)
+      set(suffix _${dpi})
+    endif()
     foreach(wm "" WM)
       if(wm)
         set(prefix windows.wm)
-        set(target windows_wm_${name}_${dpi}_test)
+        set(target windows_wm_${name}${suffix}_test)
       else()
         set(prefix windows)
-        set(target windows_${name}_${dpi}_test)
+        set(target windows_${name}${suffix}_test)
       endif()
       add_executable(${target} ${source})
       target_compile_definitions(${target} PRIVATE ${arg_DEFINITIONS})
       target_link_libraries(${target} PRIVATE external_program ${arg_LIBRARIES} GTest::gtest_main project_options)
-      add_windows_window_test(${target} ${prefix}.${name}_${dpi}. DPI ${dpi} ${wm})
+      add_windows_window_test(${target} ${prefix}.${name}${suffix}. DPI ${dpi} ${wm} ${filter})
     endforeach()
   endforeach()
 endfunction()
