@@ -44,6 +44,10 @@ key() { awk -v key="$2" -v group="${3:-Desktop Entry}" '
 # (path-exclude=/usr/share/doc/*).
 without_documentation() { rm -rf "$root/usr/share/doc"; }
 
+# The date of the changelog's newest entry, which the manual pages and the
+# metainfo give.
+changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
+
 # What the launcher writes once a program it started with --wait has ended.
 ended="
 Program sie zakonczyl. Nacisnij Enter, aby zamknac okno.

@@ -32,11 +32,12 @@ in_terminal sweets_waited '<4\n' '<10\n' '?waits' '<\n' '?ends' -- "$launcher" -
 in_terminal hello_waited '?waits' '<\n' '?waits' '<\n' '?ends' -- "$launcher" --wait hello
 
 # Without an argument: the programs of the list, a line each, with what they do.
+description() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list"; }
 shown=$("$launcher")
 [ "$(printf '%s\n' "$shown" | wc -l)" -eq "$(printf '%s\n' "$programs" | wc -l)" ] ||
   fail "the launcher lists: $shown"
 for program in $programs; do
-  description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list")
+  description=$(description "$program")
   printf '%s\n' "$shown" | grep -qxF "$(printf '%-20s %s' "$program" "$description")" ||
     fail "the launcher's list lacks $program: $description"
 done
@@ -44,7 +45,6 @@ done
 # Its manual page, in English and in Polish, as man shows it at any width:
 # no word broken at a line's end (a path copied from it is whole), every
 # program on a line with what it does, the changelog's date, the folders.
-changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
 for language in en pl; do
   case $language in
     en) page="$root/usr/share/man/man1/teaching-programs.1"; sections="FILES|SEE ALSO" ;;
@@ -57,7 +57,7 @@ for language in en pl; do
   shown=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$page" 2>&1)
   for program in $programs; do
     case $language in
-      en) description=$(awk -v name="$program" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list") ;;
+      en) description=$(description "$program") ;;
       pl) description=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]") ;;
     esac
     printf '%s\n' "$shown" | tr -s ' ' | grep -qxF " $program $description" ||

@@ -14,13 +14,9 @@ windowed=""
 while [ "$1" != -- ]; do windowed="$windowed $1"; shift; done
 shift
 console=$*
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-fail() { echo "installed_metainfo_test: $*" >&2; exit 1; }
-
-"$source/packaging/tests/install_tree" "$build" "$root" /usr
+# shellcheck source=packaging/tests/install_setup.sh
+. "$source/packaging/tests/install_setup.sh"
 metainfo=$root/usr/share/metainfo
-changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
 
 expected=$(for program in $windowed $console; do
   echo "org.example.teaching_programs.$program.metainfo.xml"; done | LC_ALL=C sort)
@@ -47,13 +43,12 @@ for program in $windowed $console; do
   # Named and summarised as its menu entry, in English, and in Polish for
   # Polish users.
   entry=$root/usr/share/applications/$id.desktop
-  entry_value() { awk -v key="$1" '/^\[/ { main = ($0 == "[Desktop Entry]") } main && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$entry"; }
   for pair in name:Name summary:Comment; do
-    field=${pair%%:*} key=${pair#*:}
-    [ "$(value "/component/${field}[not(@xml:lang)]")" = "$(entry_value "$key")" ] ||
-      fail "$file: the English $field is not the entry's $key $(entry_value "$key")"
-    [ "$(value "/component/${field}[@xml:lang='pl']")" = "$(entry_value "${key}[pl]")" ] ||
-      fail "$file: the Polish $field is not the entry's ${key}[pl] $(entry_value "${key}[pl]")"
+    field=${pair%%:*} entry_key=${pair#*:}
+    [ "$(value "/component/${field}[not(@xml:lang)]")" = "$(key "$entry" "$entry_key")" ] ||
+      fail "$file: the English $field is not the entry's $entry_key $(key "$entry" "$entry_key")"
+    [ "$(value "/component/${field}[@xml:lang='pl']")" = "$(key "$entry" "${entry_key}[pl]")" ] ||
+      fail "$file: the Polish $field is not the entry's ${entry_key}[pl] $(key "$entry" "${entry_key}[pl]")"
   done
   [ "$(value "/component/releases/release/@date")" = "$changelog_date" ] ||
     fail "$file: the release is dated $(value "/component/releases/release/@date"), the changelog $changelog_date"
