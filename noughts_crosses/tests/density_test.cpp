@@ -18,6 +18,7 @@
 #include "two_colour_bitmap.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
+#include "working_folder.h"
 #include "x_requests.h"
 
 #include <FL/Fl.H>
@@ -53,11 +54,6 @@ class GameDensity : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        start_ = fs::current_path();
-        std::string pattern = testing::TempDir() + "noughts_crosses-density-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::current_path(folder_);
         fs::create_directories("img");
         WritePlainBitmap("img/nic.bmp", 100, 100, 0xFFFFFF);
         WritePlainBitmap("img/o.bmp", 100, 100, 0x0000FF);
@@ -80,8 +76,6 @@ protected:
     {
         delete Form1;
         Form1 = nullptr;
-        fs::current_path(start_);
-        fs::remove_all(folder_);
     }
 
     // A control's place on this screen, from its design place.
@@ -95,7 +89,7 @@ protected:
     }
 
     DesignDensity scale_;  // at the screen's density once the display is open
-    fs::path start_, folder_;
+    WorkingFolder folder_{"noughts_crosses-density"};
 };
 
 TEST_F(GameDensity, EveryCellAndTheIndicatorAreCoveredEdgeToEdgeWithTheHigherCellOnTop)

@@ -12,6 +12,7 @@
 
 #include "bitmap.h"
 #include "external_program.h"
+#include "working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -49,11 +50,7 @@ int CellTop(int k) { return 24 + (k - 1) / 3 * 96; }
 TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed)
 {
     // A working folder of its own with the pictures in img/.
-    std::string pattern = testing::TempDir() + "noughts_crosses-program-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern, start = fs::current_path();
-    fs::copy(IMG_DIR, folder / "img");
-    fs::current_path(folder);
+    const WorkingFolder folder("noughts_crosses-program", IMG_DIR);
     const Bitmap nic = LoadBitmapFile("img/nic.bmp"), o = LoadBitmapFile("img/o.bmp"), x = LoadBitmapFile("img/x.bmp"),
                  osmall = LoadBitmapFile("img/osmall.bmp"), xsmall = LoadBitmapFile("img/xsmall.bmp");
     {
@@ -102,8 +99,6 @@ TEST(NoughtsCrossesProgram, PlaysAGameToAWinAndEndsWithStatusZeroWhenClosed)
         program.SendCloseRequest(window);
         EXPECT_EQ(program.ExitStatus(), 0);
     }
-    fs::current_path(start);
-    fs::remove_all(folder);
 }
 
 // A start that fails for want of a display says why and ends with status 1.

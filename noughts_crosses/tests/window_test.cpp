@@ -21,6 +21,7 @@
 #include "start_values.h"
 #include "vcl_dialogs.h"
 #include "window_driver.h"
+#include "working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -58,12 +59,6 @@ class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        start_ = fs::current_path();
-        std::string pattern = testing::TempDir() + "noughts_crosses-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::copy(IMG_DIR, folder_ / "img");
-        fs::current_path(folder_);
         WartosciStartowe();
         boxes.clear();
         whileOpen = nullptr;
@@ -72,8 +67,6 @@ protected:
     {
         delete Form1;
         Form1 = nullptr;
-        fs::current_path(start_);
-        fs::remove_all(folder_);
     }
 
     // The pictures as plain colours, so that every pixel tells which one it is.
@@ -109,7 +102,7 @@ protected:
         return PixelAt(Window(), w->x() + w->w() / 2, w->y() + w->h() / 2);
     }
 
-    fs::path start_, folder_;
+    WorkingFolder folder_{"noughts_crosses", IMG_DIR};
     size_t startBoxes_ = 0;  // boxes shown before the window opened
 };
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "external_program.h"
+#include "working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,22 +40,7 @@ const std::vector<DesignedPlace> design = {
 
 class GameUnderWine : public ::testing::Test {
 protected:
-    // A working folder of its own with the pictures in img/; the game starts there.
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "noughts_crosses-wine-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        start_ = fs::current_path();
-        fs::copy(IMG_DIR, folder_ / "img");
-        fs::current_path(folder_);
-    }
-    void TearDown() override
-    {
-        program_.reset();
-        fs::current_path(start_);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { program_.reset(); }
     void Start()
     {
         program_ = std::make_unique<ExternalProgram>(NOUGHTS_CROSSES);
@@ -97,7 +83,8 @@ protected:
         return {x, y};
     }
 
-    fs::path folder_, start_;
+    // A working folder of its own with the pictures in img/; the game starts there.
+    WorkingFolder folder_{"noughts_crosses-wine", IMG_DIR};
     std::unique_ptr<ExternalProgram> program_;
     Window window_ = 0;
 };

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "external_program.h"
+#include "working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -175,12 +176,7 @@ void ExpectBoxWithWholeCaption(ExternalProgram& program, const std::string& capt
 
 TEST(CaptionsUnderWm, TheGamesWindowAndBoxesShowTheirWholeCaptions)
 {
-    const fs::path start = fs::current_path();
-    std::string pattern = testing::TempDir() + "noughts_crosses-captions-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
-    fs::copy(IMG_DIR, folder / "img");
-    fs::current_path(folder);
+    const WorkingFolder folder("noughts_crosses-captions", IMG_DIR);
     {
         ExternalProgram program(NOUGHTS_CROSSES);
         ASSERT_TRUE(program.Started());
@@ -202,8 +198,6 @@ TEST(CaptionsUnderWm, TheGamesWindowAndBoxesShowTheirWholeCaptions)
         program.SendCloseRequest(window);
         EXPECT_EQ(program.ExitStatus(), 0);
     }
-    fs::current_path(start);
-    fs::remove_all(folder);
 }
 
 TEST(CaptionsUnderWm, TheCalculatorsWindowAndBoxesShowTheirWholeCaptions)

@@ -17,6 +17,7 @@
 
 #include "bitmap.h"
 #include "external_program.h"
+#include "working_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -117,21 +118,7 @@ void ClickOk(ExternalProgram& program, Window box)
 // A working folder of its own holding the pictures in img/, for the test.
 class NoughtsCrossesUnderWm : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = testing::TempDir() + "noughts_crosses-wm-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::copy(IMG_DIR, folder_ / "img");
-        fs::current_path(folder_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(start_);
-        fs::remove_all(folder_);
-    }
-
-    fs::path folder_, start_ = fs::current_path();
+    WorkingFolder folder_{"noughts_crosses-wm", IMG_DIR};
 };
 
 constexpr int DesignedLeft = 971, DesignedTop = 249, GameWidth = 600, GameHeight = 346;
