@@ -238,6 +238,12 @@ void ExternalProgram::Click(Window window, int x, int y, int button)
     std::this_thread::sleep_for(50ms);
 }
 
+void ExternalProgram::PointAt(Window window, int x, int y)
+{
+    auto [dx, dy] = ClientOffset(window);
+    RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy)});
+}
+
 void ExternalProgram::ClickOnScreen(int x, int y)
 {
     RunXdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});

@@ -58,6 +58,8 @@ public:
     // Points of a window are client-area pixels (under Wine too).
     // A real click at a point of the window, given a moment to be drawn.
     void Click(Window window, int x, int y, int button = 1);
+    // The pointer moved to a point of the window, with no click.
+    void PointAt(Window window, int x, int y);
     // A real click at a point of the screen, such as a window manager's button.
     void ClickOnScreen(int x, int y);
     // Presses a key (an xdotool name) in the window, after giving it the focus.

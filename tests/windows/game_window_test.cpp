@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,19 +68,7 @@ protected:
         }
         return pixels;
     }
-    void PointAt(int x, int y)
-    {
-        auto [cx, cy] = ClientCorner();
-        RunXdotool({"mousemove", std::to_string(cx + x), std::to_string(cy + y)});
-    }
-    std::pair<int, int> ClientCorner()
-    {
-        std::vector<std::string> lines = ProbeWindows("window", "Tic Tac Toe v1.0");
-        int x = 0, y = 0;
-        if (!lines.empty())
-            std::istringstream(lines[0]) >> x >> y;
-        return {x, y};
-    }
+    void PointAt(int x, int y) { program_->PointAt(window_, x, y); }
 
     // A working folder of its own with the pictures in img/; the game starts there.
     WorkingFolder folder_{"noughts_crosses-wine", IMG_DIR};
