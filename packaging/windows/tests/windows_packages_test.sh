@@ -62,7 +62,8 @@ top="$work/zip/teaching-programs"
 # extra fields.
 names=$(unzip -Z1 "$zip")
 [ "$names" = "$(printf '%s\n' "$names" | LC_ALL=C sort)" ] || fail "the zip's entries are not sorted"
-when=$(cd "$source" && TZ=UTC date -d "@$(dpkg-parsechangelog -S Timestamp)" +%Y%m%d.%H%M%S)
+stamp=$(cd "$source" && dpkg-parsechangelog -S Timestamp)
+when=$(TZ=UTC date -d "@$stamp" +%Y%m%d.%H%M%S)
 times=$(TZ=UTC unzip -Z -T "$zip" | awk '$1 ~ /^[-d]/ { print $7 }' | sort -u)
 [ "$times" = "$when" ] || fail "the zip's times are not the changelog's $when: $times"
 unzip -Z -v "$zip" | grep 'length of extra field:' | grep -qv ' 0 bytes' && fail "the zip's entries carry extra fields"
@@ -72,8 +73,7 @@ unzip -Z -v "$zip" | grep 'length of extra field:' | grep -qv ' 0 bytes' && fail
 programs=$(find "$windows_bin" -maxdepth 1 -name '*.exe' -printf '%f\n' | sed 's/\.exe$//' | LC_ALL=C sort)
 [ -n "$programs" ] || fail "no programs in $windows_bin"
 for program in $programs; do
-  SOURCE_DATE_EPOCH=$(cd "$source" && dpkg-parsechangelog -S Timestamp) \
-    x86_64-w64-mingw32-strip -o "$work/stripped.exe" "$windows_bin/$program.exe"
+  SOURCE_DATE_EPOCH=$stamp x86_64-w64-mingw32-strip -o "$work/stripped.exe" "$windows_bin/$program.exe"
   cmp -s "$work/stripped.exe" "$top/$program.exe" || fail "$program.exe in the zip is not the tested program, stripped"
   dlls=$(x86_64-w64-mingw32-objdump -p "$top/$program.exe" | awk '/DLL Name:/ { print $3 }')
   printf '%s\n' "$dlls" | grep -qiv -E '^(kernel32|msvcrt|user32|gdi32|comctl32|comdlg32|advapi32|shell32|ole32|oleaut32|uxtheme|shcore)\.dll$' &&
