@@ -140,9 +140,9 @@ std::vector<std::string> AtomNames(Display* display, Window window, const std::s
     return names;
 }
 
-// The mapped windows below this one that are small squares lying above the
-// client's top (the buttons of a title bar), in screen coordinates.
-static void TitleButtons(Display* display, Window window, int clientTop, std::vector<std::vector<int>>& found)
+// The mapped windows below this one, at any depth, that lie wholly above the
+// client's top.
+static void PartsAbove(Display* display, Window window, int clientTop, std::vector<TitlePart>& found)
 {
     Window root, parent, *children = nullptr;
     unsigned count = 0;
@@ -154,30 +154,43 @@ static void TitleButtons(Display* display, Window window, int clientTop, std::ve
         std::vector<int> place = RootGeometry(display, children[i]);
         if (place.empty())
             continue;
-        if (a.width == a.height && a.width >= 6 && place[1] + a.height <= clientTop)
-            found.push_back(place);
-        TitleButtons(display, children[i], clientTop, found);
+        Window r, p, *grandchildren = nullptr;
+        unsigned below = 0;
+        XQueryTree(display, children[i], &r, &p, &grandchildren, &below);
+        if (grandchildren)
+            XFree(grandchildren);
+        if (place[1] + place[3] <= clientTop)
+            found.push_back({children[i], place, below == 0});
+        PartsAbove(display, children[i], clientTop, found);
     }
     if (children)
         XFree(children);
 }
 
-std::vector<int> RightmostTitleButton(Display* display, Window window)
+std::vector<TitlePart> TitleBarParts(Display* display, Window window)
 {
     Window frame = FrameOf(display, window);
     std::vector<int> client = RootGeometry(display, window);
     if (frame == window || client.empty())
         return {};
-    std::vector<std::vector<int>> buttons;
+    std::vector<TitlePart> parts;
+    // A part may go while it is read: that error only means it is gone.
     XSync(display, False);
     XErrorHandler previous = XSetErrorHandler(IgnoreError);
-    TitleButtons(display, frame, client[1], buttons);
+    PartsAbove(display, frame, client[1], parts);
     XSync(display, False);
     XSetErrorHandler(previous);
+    return parts;
+}
+
+std::vector<int> RightmostTitleButton(Display* display, Window window)
+{
     std::vector<int> rightmost;
-    for (const std::vector<int>& button : buttons)
-        if (rightmost.empty() || button[0] > rightmost[0])
-            rightmost = button;
+    for (const TitlePart& part : TitleBarParts(display, window)) {
+        const std::vector<int>& place = part.place;
+        if (place[2] == place[3] && place[2] >= 6 && (rightmost.empty() || place[0] > rightmost[0]))
+            rightmost = place;
+    }
     return rightmost;
 }
 

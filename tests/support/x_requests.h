@@ -23,6 +23,17 @@ std::vector<int> RootGeometry(Display* display, Window window);
 std::vector<long> PropertyItems(Display* display, Window window, const std::string& property);
 // A property of atoms, as their names.
 std::vector<std::string> AtomNames(Display* display, Window window, const std::string& property);
+// A part of the title bar that the window manager drew above a window: its
+// window, its place on the screen (x, y, width, height), and whether it holds
+// no parts of its own.
+struct TitlePart {
+    Window window;
+    std::vector<int> place;
+    bool childless;
+};
+// Every mapped window of the frame around this window that lies wholly above
+// the window's top, at any depth; empty when it has no frame.
+std::vector<TitlePart> TitleBarParts(Display* display, Window window);
 // The rightmost button of the title bar that the window manager drew above
 // the window (its close button, with the title bars of Debian's openbox):
 // x, y, width, height on the screen; empty when there is none.

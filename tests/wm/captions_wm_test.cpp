@@ -24,53 +24,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The window manager's windows below this one that have none of their own
-// and lie above the client's top: the parts of its title bar.
-void TitleParts(Display* display, Window window, int clientTop, std::vector<Window>& found)
-{
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable)
-            continue;
-        Window r, p, *grandchildren = nullptr;
-        unsigned below = 0;
-        XQueryTree(display, children[i], &r, &p, &grandchildren, &below);
-        if (grandchildren)
-            XFree(grandchildren);
-        std::vector<int> place = RootGeometry(display, children[i]);
-        if (below == 0 && !place.empty() && place[1] + place[3] <= clientTop)
-            found.push_back(children[i]);
-        else
-            TitleParts(display, children[i], clientTop, found);
-    }
-    if (children)
-        XFree(children);
-}
-
 // The label of the window's title bar: the widest of its parts that can hold
 // a line of text, the others being the icon, the buttons and the frame's
 // thin edges; 0 when the window has no title bar.
 Window TitleLabel(Display* display, Window window)
 {
-    Window frame = FrameOf(display, window);
-    std::vector<int> client = RootGeometry(display, window);
-    if (frame == window || client.empty())
-        return 0;
-    std::vector<Window> parts;
-    TitleParts(display, frame, client[1], parts);
     Window label = 0;
     int widest = 0;
-    for (Window part : parts) {
-        std::vector<int> place = RootGeometry(display, part);
-        if (place.size() == 4 && place[3] >= 6 && place[2] > widest) {
-            widest = place[2];
-            label = part;
+    for (const TitlePart& part : TitleBarParts(display, window))
+        if (part.childless && part.place[3] >= 6 && part.place[2] > widest) {
+            widest = part.place[2];
+            label = part.window;
         }
-    }
     return label;
 }
 
