@@ -1,6 +1,6 @@
 // What the layer's own files share on every back end and the programs never
-// see: the density arithmetic, running a handler, and what each back end
-// supplies to the shared parts.
+// see: the density arithmetic, the part of a picture to scale, running a
+// handler, and what each back end supplies to the shared parts.
 #pragma once
 
 #include <cstdlib>
@@ -21,6 +21,18 @@ inline int MulDiv(int a, int b, int c)
 // Runs an event handler; an error that escapes it is shown in the error box,
 // and the program goes on.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+// The top-left part of a picture of width by height design pixels that can
+// show in a box of boxW by boxH screen pixels: its design size, its size at
+// the form's density (rounded as the geometry is), and whether that factor is
+// whole, when the pixels are repeated rather than smoothed. Scaling only this
+// part makes a very large picture cost no more than its box.
+struct ScaledPart {
+    int w, h;              // design pixels
+    int scaledW, scaledH;  // screen pixels
+    bool whole;
+};
+ScaledPart PartToScale(const TForm& form, int width, int height, int boxW, int boxH);
 
 // Records the text the user typed into an edit box, as the back end reads it.
 struct EditText {
