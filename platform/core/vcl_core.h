@@ -1,10 +1,11 @@
 // What the layer's own files share on every back end and the programs never
-// see: the density arithmetic, the part of a picture to scale, running a
-// handler, and what each back end supplies to the shared parts.
+// see: the density arithmetic, the part of a picture to scale, the tab order,
+// running a handler, and what each back end supplies to the shared parts.
 #pragma once
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "vcl.h"
 
@@ -33,6 +34,10 @@ struct ScaledPart {
     bool whole;
 };
 ScaledPart PartToScale(const TForm& form, int width, int height, int boxW, int boxH);
+
+// The controls in tab order: those with a tab order take the slots that such
+// controls hold, in that order (equal ones as they came); the others keep theirs.
+std::vector<TControl*> InTabOrder(std::vector<TControl*> controls);
 
 // Records the text the user typed into an edit box, as the back end reads it.
 struct EditText {
