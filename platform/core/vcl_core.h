@@ -1,6 +1,7 @@
 // What the layer's own files share on every back end and the programs never
 // see: the density arithmetic, the part of a picture to scale, the tab order,
-// running a handler, and what each back end supplies to the shared parts.
+// the program's icon, running a handler, and what each back end supplies to
+// the shared parts.
 #pragma once
 
 #include <cstdlib>
@@ -38,6 +39,11 @@ ScaledPart PartToScale(const TForm& form, int width, int height, int boxW, int b
 // The controls in tab order: those with a tab order take the slots that such
 // controls hold, in that order (equal ones as they came); the others keep theirs.
 std::vector<TControl*> InTabOrder(std::vector<TControl*> controls);
+
+// Remembers the program's icon, as XPM text: the first one a form gives.
+void SetProgramIcon(const char* const* xpm);
+// That icon; nullptr while no form has given one.
+const char* const* ProgramIconXpm();
 
 // Records the text the user typed into an edit box, as the back end reads it.
 struct EditText {

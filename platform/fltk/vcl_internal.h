@@ -38,8 +38,7 @@ inline Fl_Font FontFace(const char* name)
 
 // --- the application (application.cpp) ---
 
-// Remembers the program's icon (the first one given) and sets it on a window.
-void SetProgramIcon(const char* const* xpm);
+// Sets the program's icon on a window.
 void SetWindowIcon(Fl_Window* window);
 
 // --- the toolkit widgets behind the controls (controls.cpp, pictures.cpp) ---

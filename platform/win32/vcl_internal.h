@@ -34,8 +34,7 @@ int TextHeightOf(const char* face, int pixels);
 int TextWidthOf(const AnsiString& text, const char* face, int pixels);
 
 // --- the application (application.cpp) ---
-// Remembers the program's icon (the first one given) and sets it on a window.
-void SetProgramIcon(const char* const* xpm);
+// Sets the program's icon on a window.
 void SetWindowIcon(HWND window);
 
 // --- the windows behind the controls (controls.cpp, pictures.cpp) ---
