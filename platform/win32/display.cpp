@@ -58,8 +58,6 @@ void RegisterClasses()
 
 }  // namespace
 
-bool DisplayOpen() { return displayOpen; }
-
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 void OpenDisplay()

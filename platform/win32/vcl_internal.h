@@ -20,7 +20,6 @@ AnsiString TextOf(HWND window);
 void SetTextOf(HWND window, const AnsiString& text);
 
 // --- the display (display.cpp) ---
-bool DisplayOpen();
 HINSTANCE Instance();
 // The window classes the layer registers.
 constexpr wchar_t FormClass[] = L"TeachingProgramsForm";
