@@ -26,7 +26,8 @@ constexpr Fl_Labeltype PlainLabel = FL_FREE_LABELTYPE;
 
 // --- faces ---
 
-// The faces the programs name, on the fonts a Linux desktop has.
+// The faces the programs name, on the fonts a Linux desktop has; no name is
+// the design font.
 inline Fl_Font FontFace(const char* name)
 {
     if (name && (std::strcmp(name, "Courier New") == 0 || std::strcmp(name, "Courier") == 0))

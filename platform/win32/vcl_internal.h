@@ -25,7 +25,8 @@ HINSTANCE Instance();
 constexpr wchar_t FormClass[] = L"TeachingProgramsForm";
 constexpr wchar_t ImageClass[] = L"TeachingProgramsImage";
 // A font of the face (a name the programs use; Windows maps it to a face it
-// has) at a character height in pixels, made once and kept.
+// has; nullptr for the design font) at a character height in pixels, made
+// once and kept.
 HFONT FontOf(const char* face, int pixels);
 // That font's text height in pixels.
 int TextHeightOf(const char* face, int pixels);
