@@ -1,5 +1,5 @@
 // The application object: its title, creating forms from their descriptions,
-// the error box and running handlers.
+// the error box, running handlers and the program's icon.
 #include <exception>
 
 #include "vcl_core.h"
@@ -8,9 +8,18 @@ using namespace vcl_internal;
 
 namespace {
 TApplication applicationObject;
+const char* const* programIconXpm = nullptr;
 }  // namespace
 
 namespace vcl_internal {
+
+void SetProgramIcon(const char* const* xpm)
+{
+    if (!programIconXpm)
+        programIconXpm = xpm;
+}
+
+const char* const* ProgramIconXpm() { return programIconXpm; }
 
 void Dispatch(const TNotifyEvent& handler, TObject* sender)
 {

@@ -1,5 +1,6 @@
 // Forms: the description's controls and menu made and bound to the form's
-// fields and methods, and the density rule that scales them to the screen.
+// fields and methods, the density rule that scales them to the screen, and
+// the tab order.
 #include <algorithm>
 
 #include "vcl_core.h"
@@ -16,6 +17,25 @@ TNotifyEvent THandler::BoundTo(TForm* form) const
         WrongFormClass();
     return [form, method = method_](TObject* sender) { (form->*method)(sender); };
 }
+
+namespace vcl_internal {
+
+std::vector<TControl*> InTabOrder(std::vector<TControl*> controls)
+{
+    std::vector<size_t> slots;
+    std::vector<TControl*> tabbed;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i]->TabOrder >= 0) {
+            slots.push_back(i);
+            tabbed.push_back(controls[i]);
+        }
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](TControl* a, TControl* b) { return a->TabOrder < b->TabOrder; });
+    for (size_t k = 0; k < slots.size(); ++k)
+        controls[slots[k]] = tabbed[k];
+    return controls;
+}
+
+}  // namespace vcl_internal
 
 TForm::TForm(TComponent* AOwner) : TComponent(AOwner) {}
 

@@ -1,10 +1,12 @@
 // What the layer's own files share on every back end and the programs never
-// see: the density arithmetic, running a handler, and what each back end
-// supplies to the shared parts.
+// see: the density arithmetic, the part of a picture to scale, the tab order,
+// the program's icon, running a handler, and what each back end supplies to
+// the shared parts.
 #pragma once
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "vcl.h"
 
@@ -21,6 +23,27 @@ inline int MulDiv(int a, int b, int c)
 // Runs an event handler; an error that escapes it is shown in the error box,
 // and the program goes on.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+// The top-left part of a picture of width by height design pixels that can
+// show in a box of boxW by boxH screen pixels: its design size, its size at
+// the form's density (rounded as the geometry is), and whether that factor is
+// whole, when the pixels are repeated rather than smoothed. Scaling only this
+// part makes a very large picture cost no more than its box.
+struct ScaledPart {
+    int w, h;              // design pixels
+    int scaledW, scaledH;  // screen pixels
+    bool whole;
+};
+ScaledPart PartToScale(const TForm& form, int width, int height, int boxW, int boxH);
+
+// The controls in tab order: those with a tab order take the slots that such
+// controls hold, in that order (equal ones as they came); the others keep theirs.
+std::vector<TControl*> InTabOrder(std::vector<TControl*> controls);
+
+// Remembers the program's icon, as XPM text: the first one a form gives.
+void SetProgramIcon(const char* const* xpm);
+// That icon; nullptr while no form has given one.
+const char* const* ProgramIconXpm();
 
 // Records the text the user typed into an edit box, as the back end reads it.
 struct EditText {

@@ -11,15 +11,13 @@ using namespace vcl_internal;
 
 namespace {
 
-const char* const* programIconXpm = nullptr;
-
 // The program's icon as a toolkit image, made once.
 const Fl_RGB_Image* ProgramIcon()
 {
     static std::unique_ptr<Fl_RGB_Image> image;
-    if (image || !programIconXpm)
+    if (image || !ProgramIconXpm())
         return image.get();
-    Fl_Pixmap pixmap(programIconXpm);
+    Fl_Pixmap pixmap(ProgramIconXpm());
     if (pixmap.w() <= 0 || pixmap.h() <= 0)
         return nullptr;
     image = std::make_unique<Fl_RGB_Image>(&pixmap);
@@ -39,12 +37,6 @@ AnsiString ProgramTitle()
         return "";
     file = file.substr(file.find_last_of('/') + 1);
     return file.substr(0, file.find('.'));
-}
-
-void SetProgramIcon(const char* const* xpm)
-{
-    if (!programIconXpm)
-        programIconXpm = xpm;
 }
 
 void SetWindowIcon(Fl_Window* window)

@@ -31,8 +31,6 @@ int PushButton::handle(int event)
 
 namespace {
 
-Fl_Font SpecFace(const TControlSpec& spec) { return FontFace(spec.Font.Name ? spec.Font.Name : DesignFont.Name); }
-
 void Changed(Fl_Widget* widget, void* edit)
 {
     EditText::Typed(*static_cast<TEdit*>(edit), Utf8ToCp1250(static_cast<Fl_Input*>(widget)->value()));
@@ -41,7 +39,7 @@ void Changed(Fl_Widget* widget, void* edit)
 Fl_Input* MakeInput(TForm* form, const TControlSpec& spec)
 {
     auto* input = PlacedWidget<Fl_Input>(form, spec);
-    input->textfont(SpecFace(spec));
+    input->textfont(FontFace(spec.Font.Name));
     input->textsize(form->FontSize(spec.Font));
     return input;
 }
@@ -53,7 +51,7 @@ void vcl_internal::AttachWidget(TControl& control, TForm& form, const TControlSp
     Fl_Widget* widget = control.Widget();
     widget->user_data(&control);
     widget->labeltype(PlainLabel);
-    widget->labelfont(SpecFace(spec));
+    widget->labelfont(FontFace(spec.Font.Name));
     widget->labelsize(form.FontSize(spec.Font));
     if (spec.Caption && *spec.Caption)
         widget->copy_label(Cp1250ToUtf8(spec.Caption).c_str());

@@ -109,25 +109,16 @@ void TForm::MakeWindow(const TFormSettings& settings)
     window_->begin();
 }
 
-// Tab order is child order: the controls with a tab order take their slots in
-// that order, the others keep theirs (which is also the stacking order).
+// Tab order is child order (which is also the stacking order).
 void TForm::SetTabOrder()
 {
     window_->end();
-    std::vector<Fl_Widget*> order(window_->array(), window_->array() + window_->children());
-    std::vector<size_t> slots;
-    std::vector<Fl_Widget*> tabbed;
+    std::vector<TControl*> controls;
+    for (int i = 0; i < window_->children(); ++i)
+        controls.push_back(ControlOf(window_->child(i)));
+    std::vector<TControl*> order = InTabOrder(std::move(controls));
     for (size_t i = 0; i < order.size(); ++i)
-        if (ControlOf(order[i])->TabOrder >= 0) {
-            slots.push_back(i);
-            tabbed.push_back(order[i]);
-        }
-    std::stable_sort(tabbed.begin(), tabbed.end(),
-                     [](Fl_Widget* a, Fl_Widget* b) { return ControlOf(a)->TabOrder < ControlOf(b)->TabOrder; });
-    for (size_t k = 0; k < slots.size(); ++k)
-        order[slots[k]] = tabbed[k];
-    for (size_t i = 0; i < order.size(); ++i)
-        window_->insert(*order[i], static_cast<int>(i));
+        window_->insert(*order[i]->Widget(), static_cast<int>(i));
 }
 
 void TForm::Show()

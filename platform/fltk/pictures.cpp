@@ -59,20 +59,12 @@ int PictureBox::handle(int event)
 
 namespace {
 
-// The picture at the screen's density: its design pixels times the form's
-// factor, rounded as the geometry is, smooth unless the factor is whole. Only
-// the top-left part that can show in a box of boxW by boxH screen pixels is
-// scaled, so that a very large picture costs no more than the box.
+// The part of the picture that can show in a box of boxW by boxH screen
+// pixels, at the screen's density: smooth unless the factor is whole.
 std::unique_ptr<Fl_RGB_Image> Scaled(const Fl_RGB_Image& picture, const TForm& form, int boxW, int boxH)
 {
-    auto needed = [&form](int size, int box) {  // design pixels that cover the box
-        int scaled = std::max(1, form.Scale(size));
-        return std::clamp(static_cast<int>(static_cast<long long>(box) * size / scaled) + 2, 1, size);
-    };
-    int w = needed(picture.w(), boxW), h = needed(picture.h(), boxH);
-    int scaledW = std::max(1, form.Scale(w)), scaledH = std::max(1, form.Scale(h));
+    auto [w, h, scaledW, scaledH, whole] = PartToScale(form, picture.w(), picture.h(), boxW, boxH);
     Fl_RGB_Image shown(picture.array, w, h, 3, picture.w() * 3);  // the top-left part, not copied
-    bool whole = scaledW % w == 0 && scaledH % h == 0;
     Fl_RGB_Scaling previous = Fl_RGB_Image::RGB_scaling();
     Fl_RGB_Image::RGB_scaling(whole ? FL_RGB_SCALING_NEAREST : FL_RGB_SCALING_BILINEAR);
     std::unique_ptr<Fl_RGB_Image> scaled(static_cast<Fl_RGB_Image*>(shown.copy(scaledW, scaledH)));

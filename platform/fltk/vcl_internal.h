@@ -26,7 +26,8 @@ constexpr Fl_Labeltype PlainLabel = FL_FREE_LABELTYPE;
 
 // --- faces ---
 
-// The faces the programs name, on the fonts a Linux desktop has.
+// The faces the programs name, on the fonts a Linux desktop has; no name is
+// the design font.
 inline Fl_Font FontFace(const char* name)
 {
     if (name && (std::strcmp(name, "Courier New") == 0 || std::strcmp(name, "Courier") == 0))
@@ -38,8 +39,7 @@ inline Fl_Font FontFace(const char* name)
 
 // --- the application (application.cpp) ---
 
-// Remembers the program's icon (the first one given) and sets it on a window.
-void SetProgramIcon(const char* const* xpm);
+// Sets the program's icon on a window.
 void SetWindowIcon(Fl_Window* window);
 
 // --- the toolkit widgets behind the controls (controls.cpp, pictures.cpp) ---

@@ -11,8 +11,6 @@ using namespace vcl_internal;
 
 namespace {
 
-const char* const* programIconXpm = nullptr;
-
 // An icon drawn from XPM text ("w h colours 1", a colour per line as
 // "x c #RRGGBB" or "x c None", then the rows); nullptr for text it cannot read.
 HICON IconFromXpm(const char* const* xpm)
@@ -79,7 +77,7 @@ HICON ProgramIcon(bool smallIcon)
     int size = GetSystemMetrics(smallIcon ? SM_CXSMICON : SM_CXICON);
     icon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, size, size, 0));
     if (!icon)
-        icon = IconFromXpm(programIconXpm);
+        icon = IconFromXpm(ProgramIconXpm());
     return icon;
 }
 
@@ -107,12 +105,6 @@ AnsiString ProgramTitle()
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
     std::wstring file = path.substr(path.find_last_of(L"\\/") + 1);
     return Narrow(file.substr(0, file.find(L'.')));
-}
-
-void SetProgramIcon(const char* const* xpm)
-{
-    if (!programIconXpm)
-        programIconXpm = xpm;
 }
 
 void SetWindowIcon(HWND window)

@@ -11,8 +11,6 @@ namespace {
 // reports is not the user's.
 bool settingText = false;
 
-const char* SpecFace(const TControlSpec& spec) { return spec.Font.Name ? spec.Font.Name : DesignFont.Name; }
-
 }  // namespace
 
 namespace vcl_internal {
@@ -51,7 +49,7 @@ void AttachWidget(TControl& control, TForm& form, const TControlSpec& spec)
 {
     HWND window = control.Widget();
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(SpecFace(spec), form.FontSize(spec.Font))), FALSE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(spec.Font.Name, form.FontSize(spec.Font))), FALSE);
     if (spec.Caption && *spec.Caption)
         SetTextOf(window, spec.Caption);
     if (!spec.Enabled)
@@ -103,7 +101,7 @@ TLabel::TLabel(TForm* form, const TControlSpec& spec)
     RECT box{};
     GetClientRect(Widget(), &box);
     int size = form->FontSize(spec.Font);
-    while (size > 1 && TextWidthOf(spec.Caption, SpecFace(spec), size) > box.right)
+    while (size > 1 && TextWidthOf(spec.Caption, spec.Font.Name, size) > box.right)
         --size;
-    SendMessageW(Widget(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(SpecFace(spec), size)), FALSE);
+    SendMessageW(Widget(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(spec.Font.Name, size)), FALSE);
 }

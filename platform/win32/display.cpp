@@ -35,30 +35,25 @@ int ReadPixelsPerInch()
     return ppi > 0 ? ppi : DesignPixelsPerInch;
 }
 
+// The form's and the image control's classes: the arrow cursor, on the
+// button-face colour.
 void RegisterClasses()
 {
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof form;
-    form.lpfnWndProc = FormWindow::Proc;
-    form.hInstance = Instance();
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);  // the button-face colour
-    form.lpszClassName = FormClass;
-    RegisterClassExW(&form);
-
-    WNDCLASSEXW image{};
-    image.cbSize = sizeof image;
-    image.lpfnWndProc = ImageProc;
-    image.hInstance = Instance();
-    image.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    image.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    image.lpszClassName = ImageClass;
-    RegisterClassExW(&image);
+    auto registerClass = [](const wchar_t* name, WNDPROC proc) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = proc;
+        windowClass.hInstance = Instance();
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = name;
+        RegisterClassExW(&windowClass);
+    };
+    registerClass(FormClass, FormWindow::Proc);
+    registerClass(ImageClass, ImageProc);
 }
 
 }  // namespace
-
-bool DisplayOpen() { return displayOpen; }
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 

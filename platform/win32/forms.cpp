@@ -158,24 +158,13 @@ void TForm::MakeWindow(const TFormSettings& settings)
     SetWindowIcon(window);
 }
 
-// Tab order is the order of the controls' windows: the controls with a tab
-// order take their slots in that order, the others keep theirs. Windows
-// tabs through them from the top of the stack, so the controls that take
-// the focus go on top in that order; the rest go under them, each later one
-// above the one before, as drawn on top of it.
+// Tab order is the order of the controls' windows. Windows tabs through them
+// from the top of the stack, so the controls that take the focus go on top in
+// that order; the rest go under them, each later one above the one before, as
+// drawn on top of it.
 void TForm::SetTabOrder()
 {
-    std::vector<TControl*> order = window_->controls;
-    std::vector<size_t> slots;
-    std::vector<TControl*> tabbed;
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i]->TabOrder >= 0) {
-            slots.push_back(i);
-            tabbed.push_back(order[i]);
-        }
-    std::stable_sort(tabbed.begin(), tabbed.end(), [](TControl* a, TControl* b) { return a->TabOrder < b->TabOrder; });
-    for (size_t k = 0; k < slots.size(); ++k)
-        order[slots[k]] = tabbed[k];
+    std::vector<TControl*> order = InTabOrder(window_->controls);
     std::vector<TControl*> stack;
     for (TControl* c : order)
         if (GetWindowLongW(c->Widget(), GWL_STYLE) & WS_TABSTOP)

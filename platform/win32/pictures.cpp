@@ -44,19 +44,11 @@ double Between(const Bitmap& picture, double x, double y, int channel)
            (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
 }
 
-// The picture at the screen's density: its design pixels times the form's
-// factor, rounded as the geometry is, smooth unless the factor is whole. Only
-// the top-left part that can show in a box of boxW by boxH screen pixels is
-// scaled, so that a very large picture costs no more than the box.
+// The part of the picture that can show in a box of boxW by boxH screen
+// pixels, at the screen's density: smooth unless the factor is whole.
 std::unique_ptr<TPicture::Drawn> Scaled(const Bitmap& picture, const TForm& form, int boxW, int boxH)
 {
-    auto needed = [&form](int size, int box) {  // design pixels that cover the box
-        int scaled = std::max(1, form.Scale(size));
-        return std::clamp(static_cast<int>(static_cast<long long>(box) * size / scaled) + 2, 1, size);
-    };
-    int w = needed(picture.width, boxW), h = needed(picture.height, boxH);
-    int scaledW = std::max(1, form.Scale(w)), scaledH = std::max(1, form.Scale(h));
-    bool whole = scaledW % w == 0 && scaledH % h == 0;
+    auto [w, h, scaledW, scaledH, whole] = PartToScale(form, picture.width, picture.height, boxW, boxH);
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;

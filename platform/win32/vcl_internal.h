@@ -20,13 +20,13 @@ AnsiString TextOf(HWND window);
 void SetTextOf(HWND window, const AnsiString& text);
 
 // --- the display (display.cpp) ---
-bool DisplayOpen();
 HINSTANCE Instance();
 // The window classes the layer registers.
 constexpr wchar_t FormClass[] = L"TeachingProgramsForm";
 constexpr wchar_t ImageClass[] = L"TeachingProgramsImage";
 // A font of the face (a name the programs use; Windows maps it to a face it
-// has) at a character height in pixels, made once and kept.
+// has; nullptr for the design font) at a character height in pixels, made
+// once and kept.
 HFONT FontOf(const char* face, int pixels);
 // That font's text height in pixels.
 int TextHeightOf(const char* face, int pixels);
@@ -34,8 +34,7 @@ int TextHeightOf(const char* face, int pixels);
 int TextWidthOf(const AnsiString& text, const char* face, int pixels);
 
 // --- the application (application.cpp) ---
-// Remembers the program's icon (the first one given) and sets it on a window.
-void SetProgramIcon(const char* const* xpm);
+// Sets the program's icon on a window.
 void SetWindowIcon(HWND window);
 
 // --- the windows behind the controls (controls.cpp, pictures.cpp) ---
