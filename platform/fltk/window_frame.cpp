@@ -14,6 +14,8 @@
 #include <chrono>
 #include <vector>
 
+#include "work_area.h"
+
 namespace {
 
 // How long a window manager that says it answers frame requests is waited for.
@@ -155,10 +157,26 @@ FrameExtents ExpectedFrame(int width, int height, const WindowKind& kind)
     return frame;
 }
 
+namespace {
+
+// Moves the window so that its frame's outer top-left corner is at (x, y),
+// or as near as leaves the frame whole on the work area (the screen less the
+// desktop's panels) of the screen that (x, y) is on.
+void PutFrameWhole(Fl_Window* window, const FrameExtents& frame, int x, int y)
+{
+    int ax, ay, aw, ah;
+    Fl::screen_work_area(ax, ay, aw, ah, Fl::screen_num(x, y));
+    vcl_internal::ScreenRect outer{x, y, frame.left + window->w() + frame.right,
+                                   frame.top + window->h() + frame.bottom};
+    vcl_internal::ScreenRect whole = vcl_internal::WholeOnArea(outer, {ax, ay, aw, ah});
+    window->position(whole.x + frame.left, whole.y + frame.top);
+}
+
+}  // namespace
+
 void PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind)
 {
-    FrameExtents frame = ExpectedFrame(window->w(), window->h(), kind);
-    window->position(x + frame.left, y + frame.top);
+    PutFrameWhole(window, ExpectedFrame(window->w(), window->h(), kind), x, y);
 }
 
 void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind)
@@ -167,7 +185,7 @@ void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind)
     int sx, sy, sw, sh;
     Fl::screen_xywh(sx, sy, sw, sh, 0);
     int outerW = frame.left + window->w() + frame.right, outerH = frame.top + window->h() + frame.bottom;
-    window->position(sx + (sw - outerW) / 2 + frame.left, sy + (sh - outerH) / 2 + frame.top);
+    PutFrameWhole(window, frame, sx + (sw - outerW) / 2, sy + (sh - outerH) / 2);
 }
 
 // Moves the window, not yet shown, so that its frame is centred over the

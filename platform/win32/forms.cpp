@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "vcl_internal.h"
+#include "work_area.h"
 
 // After windows.h, which it needs.
 #include <windowsx.h>
@@ -14,8 +15,24 @@ namespace {
 
 DWORD StyleOf(TFormBorderStyle border)
 {
-    return border == bsSingle ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
-                              : WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    // A single border has the title bar's usual buttons but no sizing frame:
+    // it can be maximised, not resized by its border.
+    return border == bsSingle
+               ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN
+               : WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+}
+
+// The work area (the monitor less its task bar) of the monitor nearest the
+// window's outer rectangle.
+ScreenRect WorkAreaNear(const RECT& outer)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    const RECT& a = monitor.rcWork;
+    return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.right - a.left),
+            static_cast<int>(a.bottom - a.top)};
 }
 
 // The topmost enabled control whose rectangle holds the point (client pixels).
@@ -185,15 +202,20 @@ void TForm::Show()
     if (!placed_) {
         placed_ = true;
         // The outer corner at the designed place, or the window centred on
-        // the primary monitor's work area.
+        // the primary monitor's work area; either way whole on its monitor's.
+        RECT outer{};
+        GetWindowRect(window, &outer);
+        ScreenRect place{static_cast<int>(outer.left), static_cast<int>(outer.top),
+                         static_cast<int>(outer.right - outer.left), static_cast<int>(outer.bottom - outer.top)};
         if (settings_.Position == poScreenCenter) {
-            RECT area{}, outer{};
+            RECT area{};
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-            GetWindowRect(window, &outer);
-            int w = outer.right - outer.left, h = outer.bottom - outer.top;
-            SetWindowPos(window, nullptr, area.left + (area.right - area.left - w) / 2,
-                         area.top + (area.bottom - area.top - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            place.x = area.left + (area.right - area.left - place.w) / 2;
+            place.y = area.top + (area.bottom - area.top - place.h) / 2;
+            outer = {place.x, place.y, place.x + place.w, place.y + place.h};
         }
+        ScreenRect whole = WholeOnArea(place, WorkAreaNear(outer));
+        SetWindowPos(window, nullptr, whole.x, whole.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
