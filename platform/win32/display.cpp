@@ -15,18 +15,6 @@ namespace {
 bool displayOpen = false;
 int screenPixelsPerInch = DesignPixelsPerInch;
 
-// Each window scaled by the layer itself, at the density of its monitor. The
-// manifest says so too; Wine refuses the newer calls, which is harmless: the
-// oldest one, or the manifest, makes the process aware of the system's density.
-void DeclareDensityAware()
-{
-    if (SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
-        return;
-    if (SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE))
-        return;
-    SetProcessDPIAware();
-}
-
 int ReadPixelsPerInch()
 {
     HDC screen = GetDC(nullptr);

@@ -161,7 +161,7 @@ void TForm::MakeWindow(const TFormSettings& settings)
     int w = Scale(settings.Width), h = Scale(settings.Height);
     if (settings.ClientWidth > 0 && settings.ClientHeight > 0) {
         RECT outer{0, 0, Scale(settings.ClientWidth), Scale(settings.ClientHeight)};
-        AdjustWindowRectExForDpi(&outer, style, FALSE, 0, static_cast<UINT>(ScreenPixelsPerInch()));
+        AdjustOuterRect(&outer, style, 0, static_cast<UINT>(ScreenPixelsPerInch()));
         w = outer.right - outer.left;
         h = outer.bottom - outer.top;
     }

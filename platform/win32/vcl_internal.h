@@ -33,6 +33,17 @@ int TextHeightOf(const char* face, int pixels);
 // How wide the text is in that font, in pixels.
 int TextWidthOf(const AnsiString& text, const char* face, int pixels);
 
+// --- what Windows 7 lacks (newer_calls.cpp): looked up when called, the
+// older way where missing ---
+// Makes the process aware of each monitor's density, else of the system's.
+void DeclareDensityAware();
+// The outer rectangle of a window of the style around a client rectangle,
+// its frame at the density in pixels per inch (at the system's density
+// where Windows cannot say it at another).
+BOOL AdjustOuterRect(RECT* rect, DWORD style, DWORD exStyle, UINT dpi);
+// For the tests: behave from now on as a Windows that has none of them.
+void PretendNewerCallsMissing(bool missing);
+
 // --- the application (application.cpp) ---
 // Sets the program's icon on a window.
 void SetWindowIcon(HWND window);
