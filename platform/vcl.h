@@ -25,6 +25,7 @@ struct Toolkit;
 namespace vcl_internal {
 class FormWindow;
 struct EditText;
+struct PictureDensity;
 }  // namespace vcl_internal
 
 // A property that reads and writes through its owner's getter and setter, so
@@ -252,6 +253,8 @@ public:
     const Drawn* Image() const { return drawn_.get(); }
 
 private:
+    // The back end draws the picture again at a new density.
+    friend struct vcl_internal::PictureDensity;
     TControl* shownIn_;
     const TForm* form_;
     int width_ = 0, height_ = 0;
@@ -354,6 +357,7 @@ public:
 
 private:
     friend class TApplication;
+    friend class vcl_internal::FormWindow;
     // Builds the window, its controls and its menu from a description.
     void Load(const TFormDescription& description);
     // What the back end does: the window, before the controls are made in
@@ -361,9 +365,13 @@ private:
     void MakeWindow(const TFormSettings& settings);
     void SetTabOrder();
     void* NativeWindow() const;
-    // The density rule, from the settings and a measure of a face's text
-    // height at a size in pixels: sets the font and geometry factors.
-    void ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels));
+    // The density rule, from the settings, a measure of a face's text height
+    // at a size in pixels and the screen's density: sets the font and
+    // geometry factors.
+    void ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels), int screen);
+    // What the back end does when the window moves to a screen of another
+    // density: the factors anew, and every control laid out again by them.
+    void DensityChanged(int screen);
     vcl_internal::FormWindow* window_ = nullptr;
     TFormSettings settings_;
     int scaleNum_ = 1, scaleDen_ = 1;

@@ -47,21 +47,22 @@ int TForm::FontSize(const TFontDesc& font) const
     return MulDiv(std::abs(height), fontNum_, fontDen_);
 }
 
-void TForm::ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels))
+void TForm::ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels), int screen)
 {
-    settings_ = settings;
+    if (&settings != &settings_)
+        settings_ = settings;
     if (settings_.TextHeight <= 0)
         settings_.TextHeight = DesignTextHeight;
     if (settings_.Font.Height == 0)
         settings_.Font.Height = DesignFont.Height;
-    int design = settings.PixelsPerInch > 0 ? settings.PixelsPerInch : DesignPixelsPerInch;
-    int screen = ScreenPixelsPerInch();
+    int design = settings_.PixelsPerInch > 0 ? settings_.PixelsPerInch : DesignPixelsPerInch;
+    scaleNum_ = scaleDen_ = fontNum_ = fontDen_ = 1;
     if (screen != design) {
         // Fonts follow the density; geometry follows the font's text height.
         fontNum_ = screen;
         fontDen_ = design;
-        int designHeight = std::max(1, textHeight(settings.Font.Name, std::abs(settings_.Font.Height)));
-        scaleNum_ = MulDiv(settings_.TextHeight, textHeight(settings.Font.Name, FontSize({})), designHeight);
+        int designHeight = std::max(1, textHeight(settings_.Font.Name, std::abs(settings_.Font.Height)));
+        scaleNum_ = MulDiv(settings_.TextHeight, textHeight(settings_.Font.Name, FontSize({})), designHeight);
         scaleDen_ = settings_.TextHeight;
     }
 }

@@ -82,10 +82,13 @@ void* TForm::NativeWindow() const { return static_cast<Fl_Window*>(window_); }
 
 void TForm::MakeWindow(const TFormSettings& settings)
 {
-    ApplyDensity(settings, [](const char* face, int pixels) {
-        fl_font(FontFace(face), pixels);
-        return fl_height();
-    });
+    ApplyDensity(
+        settings,
+        [](const char* face, int pixels) {
+            fl_font(FontFace(face), pixels);
+            return fl_height();
+        },
+        ScreenPixelsPerInch());
     // Boxes and menus take the main window's font.
     if (!Application->MainForm)
         FL_NORMAL_SIZE = FontSize({});

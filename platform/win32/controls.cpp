@@ -55,6 +55,27 @@ void AttachWidget(TControl& control, TForm& form, const TControlSpec& spec)
     if (!spec.Enabled)
         EnableWindow(window, FALSE);
     FormWindowOf(form.Window())->controls.push_back(&control);
+    FormWindowOf(form.Window())->specs.push_back(spec);
+}
+
+void LayOut(TControl& control, TForm& form, const TControlSpec& spec)
+{
+    HWND window = control.Widget();
+    SetWindowPos(window, nullptr, form.Scale(spec.Left), form.Scale(spec.Top), form.Scale(spec.Width),
+                 form.Scale(spec.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+    int size = form.FontSize(spec.Font);
+    // A label was sized to its text in the face it was designed with; ours
+    // may be wider, so the size comes down until the text fits its width and
+    // does not run under the control beside it.
+    if (dynamic_cast<TLabel*>(&control) && spec.Caption && *spec.Caption) {
+        RECT box{};
+        GetClientRect(window, &box);
+        while (size > 1 && TextWidthOf(spec.Caption, spec.Font.Name, size) > box.right)
+            --size;
+    }
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(spec.Font.Name, size)), TRUE);
+    if (auto* image = dynamic_cast<TImage*>(&control))
+        PictureDensity::Redraw(*image->Picture);
 }
 
 }  // namespace vcl_internal
@@ -93,15 +114,5 @@ TButton::TButton(TForm* form, const TControlSpec& spec)
 TLabel::TLabel(TForm* form, const TControlSpec& spec)
     : TControl(form, spec, PlacedWidget(form, spec, L"STATIC", SS_LEFT | SS_NOPREFIX))
 {
-    // A label was sized to its text in the face it was designed with; ours
-    // may be wider, so the size comes down until the text fits its width and
-    // does not run under the control beside it.
-    if (!spec.Caption || !*spec.Caption)
-        return;
-    RECT box{};
-    GetClientRect(Widget(), &box);
-    int size = form->FontSize(spec.Font);
-    while (size > 1 && TextWidthOf(spec.Caption, spec.Font.Name, size) > box.right)
-        --size;
-    SendMessageW(Widget(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(spec.Font.Name, size)), FALSE);
+    LayOut(*this, *form, spec);
 }

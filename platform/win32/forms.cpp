@@ -1,7 +1,9 @@
 // Forms on Windows: the top-level window of a form description at the
 // screen's density, its tab order, its place on the screen, the context
-// menu, the cursor, and closing it.
+// menu, the cursor, what Windows announces to it (changed settings, another
+// monitor's density), and closing it.
 #include <algorithm>
+#include <string_view>
 
 #include "vcl_internal.h"
 #include "work_area.h"
@@ -86,6 +88,8 @@ void OpenContextMenu(const FormWindow& form, LPARAM where)
 
 namespace vcl_internal {
 
+char (*DecimalSeparatorSource)() = LocaleDecimalSeparator;
+
 FormWindow* FormWindowOf(HWND window)
 {
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -135,6 +139,20 @@ LRESULT CALLBACK FormWindow::Proc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_CLOSE:
         form->form->Close();
         return 0;
+    case WM_SETTINGCHANGE:
+        // The numbers' decimal separator follows the regional settings.
+        if (lParam && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
+            FormatSettings.DecimalSeparator = DecimalSeparatorSource();
+        break;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another density: laid out again at it, in
+        // the rectangle Windows suggests.
+        form->form->DensityChanged(HIWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     default:
         break;
     }
@@ -155,7 +173,7 @@ void* TForm::NativeWindow() const { return window_ ? window_->window : nullptr; 
 
 void TForm::MakeWindow(const TFormSettings& settings)
 {
-    ApplyDensity(settings, TextHeightOf);
+    ApplyDensity(settings, TextHeightOf, ScreenPixelsPerInch());
     // The outer size: as designed, or the client size with the frame around it.
     DWORD style = StyleOf(settings.BorderStyle);
     int w = Scale(settings.Width), h = Scale(settings.Height);
@@ -173,6 +191,14 @@ void TForm::MakeWindow(const TFormSettings& settings)
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window_));
     SetProgramIcon(settings.Icon);
     SetWindowIcon(window);
+}
+
+void TForm::DensityChanged(int screen)
+{
+    ApplyDensity(settings_, TextHeightOf, screen);
+    for (size_t i = 0; i < window_->controls.size(); ++i)
+        LayOut(*window_->controls[i], *this, window_->specs[i]);
+    InvalidateRect(window_->window, nullptr, TRUE);
 }
 
 // Tab order is the order of the controls' windows. Windows tabs through them

@@ -10,20 +10,6 @@
 
 using namespace vcl_internal;
 
-// The picture as Windows draws it: a bitmap of the part that can show.
-struct TPicture::Drawn {
-    int width = 0, height = 0;
-    HBITMAP bitmap = nullptr;
-    Drawn() = default;
-    Drawn(const Drawn&) = delete;
-    Drawn& operator=(const Drawn&) = delete;
-    ~Drawn()
-    {
-        if (bitmap)
-            DeleteObject(bitmap);
-    }
-};
-
 namespace {
 
 // The pointer's left button went down on this image window and is still down.
@@ -82,6 +68,22 @@ std::unique_ptr<TPicture::Drawn> Scaled(const Bitmap& picture, const TForm& form
             out[static_cast<size_t>(y) * scaledW + x] = pixel;
         }
     return drawn;
+}
+
+// The top-left part of the picture that can show in a box of boxW by boxH
+// screen pixels, with a pixel or two to spare for the rounding at another
+// density.
+Bitmap ShowingPart(Bitmap picture, const TForm& form, int boxW, int boxH)
+{
+    ScaledPart part = PartToScale(form, picture.width, picture.height, boxW, boxH);
+    int w = std::min(picture.width, part.w + 2), h = std::min(picture.height, part.h + 2);
+    if (w == picture.width && h == picture.height)
+        return picture;
+    Bitmap kept{w, h, std::vector<unsigned char>(static_cast<size_t>(w) * h * 3)};
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&picture.rgb[static_cast<size_t>(y) * picture.width * 3], static_cast<size_t>(w) * 3,
+                    &kept.rgb[static_cast<size_t>(y) * w * 3]);
+    return kept;
 }
 
 void Paint(HWND window)
@@ -156,8 +158,26 @@ void TPicture::LoadFromFile(const AnsiString& path)
     drawn_ = Scaled(bitmap, *form_, box.right, box.bottom);
     width_ = bitmap.width;
     height_ = bitmap.height;
+    drawn_->source = ShowingPart(std::move(bitmap), *form_, box.right, box.bottom);
     InvalidateRect(shownIn, nullptr, TRUE);
 }
+
+namespace vcl_internal {
+
+void PictureDensity::Redraw(TPicture& picture)
+{
+    if (!picture.drawn_)
+        return;
+    HWND shownIn = picture.shownIn_->Widget();
+    RECT box;
+    GetClientRect(shownIn, &box);
+    Bitmap source = std::move(picture.drawn_->source);
+    picture.drawn_ = Scaled(source, *picture.form_, box.right, box.bottom);
+    picture.drawn_->source = std::move(source);
+    InvalidateRect(shownIn, nullptr, TRUE);
+}
+
+}  // namespace vcl_internal
 
 TImage::TImage(TForm* form, const TControlSpec& spec)
     : TControl(form, spec, PlacedWidget(form, spec, ImageClass, 0)), Picture(new TPicture(this, form))

@@ -6,8 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "bitmap.h"
 #include "vcl_core.h"
 #include "vcl_win32.h"
+
+// The picture as Windows draws it: a bitmap of the part that can show, and
+// that part of the file's pixels, to draw it again at another density.
+struct TPicture::Drawn {
+    int width = 0, height = 0;
+    HBITMAP bitmap = nullptr;
+    Bitmap source;
+    Drawn() = default;
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn&) = delete;
+    ~Drawn()
+    {
+        if (bitmap)
+            DeleteObject(bitmap);
+    }
+};
 
 namespace vcl_internal {
 
@@ -54,11 +71,20 @@ void SetWindowIcon(HWND window);
 TControl* ControlOf(HWND window);
 // A child window of the class at the control's place, scaled to the screen.
 HWND PlacedWidget(TForm* form, const TControlSpec& spec, const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+// Puts a control at its place and gives it its font at the form's density:
+// a label's font comes down until its caption fits its width; an image's
+// picture is drawn again at the density.
+void LayOut(TControl& control, TForm& form, const TControlSpec& spec);
 // What the form's window hears from its controls: a button pressed, a text
 // changed (WM_COMMAND).
 void ControlCommand(HWND control, int code);
 // The image control's window procedure.
 LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// A picture drawn again from what it was loaded with, at its form's density
+// and its image's size now.
+struct PictureDensity {
+    static void Redraw(TPicture& picture);
+};
 
 // --- the window of a form (forms.cpp) ---
 
@@ -76,10 +102,16 @@ public:
     TForm* form;
     HWND window;
     std::vector<TControl*> controls;  // in the order of the description
+    std::vector<TControlSpec> specs;  // each one's description, to lay it out again
     HWND focus = nullptr;             // the control that had the focus when the window was last active
 };
 
 // The window of the form that a control belongs to.
 FormWindow* FormWindowOf(HWND window);
+
+// Where the decimal separator is read again when Windows announces a change
+// of the international settings: the user's regional settings
+// (LocaleDecimalSeparator), or a test's stand-in.
+extern char (*DecimalSeparatorSource)();
 
 }  // namespace vcl_internal
