@@ -1,6 +1,7 @@
 // Forms on FLTK: the window of a form description at the screen's density,
 // its tab order, its place on the screen, and closing it.
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 
@@ -126,16 +127,24 @@ void TForm::SetTabOrder()
 
 void TForm::Show()
 {
+    bool unframed = false;
     if (!placed_) {
         placed_ = true;
         // The frame, not the client area, goes at the designed place.
         WindowKind kind{.fixedSize = settings_.BorderStyle == bsSingle};
-        if (settings_.Position == poScreenCenter)
-            CentreFrameOnScreen(window_, kind);
-        else
-            PlaceFrameAt(window_, settings_.Left, settings_.Top, kind);
+        FrameExtents frame = settings_.Position == poScreenCenter
+                                 ? CentreFrameOnScreen(window_, kind)
+                                 : PlaceFrameAt(window_, settings_.Left, settings_.Top, kind);
+        unframed = frame.left == 0 && frame.right == 0 && frame.top == 0 && frame.bottom == 0;
     }
+    const int x = window_->x(), y = window_->y();
     window_->show();
+    // The toolkit keeps room on the screen for a frame it guesses; with no
+    // window manager to draw one, the window goes back where it was put.
+    if (unframed) {
+        XMoveWindow(fl_display, fl_xid(window_), x, y);
+        XFlush(fl_display);
+    }
     // The first control in tab order that can take the focus gets it.
     if (!Fl::focus() || Fl::focus()->window() != window_)
         for (int i = 0; i < window_->children(); ++i)

@@ -174,18 +174,21 @@ void PutFrameWhole(Fl_Window* window, const FrameExtents& frame, int x, int y)
 
 }  // namespace
 
-void PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind)
+FrameExtents PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind)
 {
-    PutFrameWhole(window, ExpectedFrame(window->w(), window->h(), kind), x, y);
+    FrameExtents frame = ExpectedFrame(window->w(), window->h(), kind);
+    PutFrameWhole(window, frame, x, y);
+    return frame;
 }
 
-void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind)
+FrameExtents CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind)
 {
     FrameExtents frame = ExpectedFrame(window->w(), window->h(), kind);
     int sx, sy, sw, sh;
     Fl::screen_xywh(sx, sy, sw, sh, 0);
     int outerW = frame.left + window->w() + frame.right, outerH = frame.top + window->h() + frame.bottom;
     PutFrameWhole(window, frame, sx + (sw - outerW) / 2, sy + (sh - outerH) / 2);
+    return frame;
 }
 
 // Moves the window, not yet shown, so that its frame is centred over the

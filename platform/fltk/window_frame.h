@@ -25,11 +25,12 @@ FrameExtents ExpectedFrame(int width, int height, const WindowKind& kind);
 // Moves the window, not yet shown, so that its frame's outer top-left corner
 // is at (x, y) of the screen; where the frame would then not lie whole on
 // the work area, it is moved by the least amount that makes it whole.
-void PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind);
+// Both give the frame expected.
+FrameExtents PlaceFrameAt(Fl_Window* window, int x, int y, const WindowKind& kind);
 
 // Moves the window, not yet shown, so that its frame is centred on the
 // screen, and whole on the work area as above.
-void CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind);
+FrameExtents CentreFrameOnScreen(Fl_Window* window, const WindowKind& kind);
 
 // Shows a box as a dialog of its owner (the kind's owner, if any), its frame
 // centred over the owner's, else on the screen, and kept on the screen: the

@@ -76,7 +76,17 @@ public:
 
 const TFormDescription TDensityForm::Description = {
     .Window = {.Caption = "Density", .Left = 100, .Top = 100, .ClientWidth = 300, .ClientHeight = 200},
-    .Controls = {{&TDensityForm::Label1, "Label1", "Tura gracza:", 10, 10, 182, 37, -1, {}, crDefault, true,
+    .Controls = {{&TDensityForm::Label1,
+                  "Label1",
+                  "Tura gracza:",
+                  10,
+                  10,
+                  182,
+                  37,
+                  -1,
+                  {},
+                  crDefault,
+                  true,
                   {"MS Sans Serif", -32}},
                  {&TDensityForm::Button1, "Button1", "Od nowa", 10, 60, 120, 40},
                  {&TDensityForm::Image1, "Image1", "", 150, 60, 100, 100}},
@@ -167,7 +177,8 @@ void DensityChange()
           "the button where the design puts it at the new density: " + Text(PlaceOf(button)));
     CheckEqual(FontHeightOf(button), form->FontSize({}), "the button's font at the new density");
     Check(FontHeightOf(button) * ppi > buttonFont * other * 3 / 4, "the button's font grows");
-    Check(FontHeightOf(label) <= form->FontSize({"MS Sans Serif", -32}) && FontHeightOf(label) * ppi > labelFont * other * 3 / 4,
+    Check(FontHeightOf(label) <= form->FontSize({"MS Sans Serif", -32}) &&
+              FontHeightOf(label) * ppi > labelFont * other * 3 / 4,
           "the label's font grows, and fits its width");
     CheckEqual(form->Image1->Picture->Image()->width, form->Scale(100), "the picture drawn at the new density");
     const std::vector<unsigned char> rgb = {0, 255, 0};
@@ -211,8 +222,8 @@ void Awareness(bool windows7)
     RECT system{0, 0, 324, 256};
     AdjustWindowRectEx(&system, style, FALSE, 0);
     Check(windows7 || !EqualRect(&framed, &system), "at another density the frame is not the system's");
-    Check(EqualRect(&framed, &expected), "the frame at another density: " + std::to_string(framed.top) + " for " +
-                                             std::to_string(expected.top));
+    Check(EqualRect(&framed, &expected),
+          "the frame at another density: " + std::to_string(framed.top) + " for " + std::to_string(expected.top));
     delete Form1;
     Form1 = nullptr;
 }

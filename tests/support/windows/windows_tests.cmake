@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../wine_tests.cmake)
 find_program(WINE64 wine64 PATHS /usr/lib/wine)
 
 if(WINDOWS_BIN AND WINE64)
-  foreach(dpi 96 192)
+  foreach(dpi 96 144 168 192)
     set(prefix ${PROJECT_BINARY_DIR}/wine-prefix-${dpi})
     add_test(NAME windows.make_wine_prefix_${dpi}
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/make_wine_prefix ${prefix} ${dpi})
