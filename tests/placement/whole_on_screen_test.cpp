@@ -72,8 +72,8 @@ TEST_F(WholeOnScreen, TheGameKeepsItsDesignedCornerWhereItFitsAndElseMovesInByTh
     ASSERT_NE(window, 0u);
     std::vector<int> outer = OuterPlace(program, window);
     ASSERT_NO_FATAL_FAILURE(ExpectWhole(outer));
-    SCOPED_TRACE("outer " + std::to_string(outer[0]) + "," + std::to_string(outer[1]) + " " +
-                 std::to_string(outer[2]) + "x" + std::to_string(outer[3]));
+    SCOPED_TRACE("outer " + std::to_string(outer[0]) + "," + std::to_string(outer[1]) + " " + std::to_string(outer[2]) +
+                 "x" + std::to_string(outer[3]));
     EXPECT_EQ(outer[0], MovedIn(DesignedLeft, outer[2], screenW_));
     EXPECT_EQ(outer[1], MovedIn(DesignedTop, outer[3], screenH_));
     const char* density = std::getenv("WINDOW_TEST_DPI");
