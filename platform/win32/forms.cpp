@@ -25,12 +25,14 @@ DWORD StyleOf(TFormBorderStyle border)
 }
 
 // The work area (the monitor less its task bar) of the monitor nearest the
-// window's outer rectangle.
+// window's outer rectangle; the primary monitor's as the system keeps it
+// (which Wine, unlike its monitor information, follows).
 ScreenRect WorkAreaNear(const RECT& outer)
 {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST), &monitor))
+    HMONITOR nearest = MonitorFromRect(&outer, MONITOR_DEFAULTTONEAREST);
+    if (nearest == MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY) || !GetMonitorInfoW(nearest, &monitor))
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     const RECT& a = monitor.rcWork;
     return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.right - a.left),

@@ -1,8 +1,8 @@
 // The Win32 back end at its seams, in its own process under Wine: what
 // Windows announces to a window (a change of the international settings, a
-// move to a monitor of another density) sent to it as Windows sends it, the
-// calculator's title bar and its maximised window, and the functions that
-// Windows 7 lacks, found or standing in for.
+// move to a monitor of another density) sent to it as Windows sends it, a
+// window kept above a task bar, the calculator's title bar and its maximised
+// window, and the functions that Windows 7 lacks, found or standing in for.
 //   layer_messages_test            the messages and the title bar
 //   layer_messages_test windows7   as on a Windows that lacks the newer functions
 // Prints one line per failed check, then "N passed, N failed"; exits 1 on any failure.
@@ -91,6 +91,36 @@ const TFormDescription TDensityForm::Description = {
                  {&TDensityForm::Button1, "Button1", "Od nowa", 10, 60, 120, 40},
                  {&TDensityForm::Image1, "Image1", "", 150, 60, 100, 100}},
 };
+
+// A form designed at the screen's bottom right, partly off a work area
+// that a task bar shortens.
+class TCornerForm : public TForm {
+public:
+    TButton* Button1;
+    explicit TCornerForm(TComponent* owner) : TForm(owner) {}
+    static const TFormDescription Description;
+};
+
+const TFormDescription TCornerForm::Description = {
+    .Window = {.Caption = "Corner", .Left = 1750, .Top = 950, .ClientWidth = 300, .ClientHeight = 200},
+    .Controls = {{&TCornerForm::Button1, "Button1", "OK", 10, 10, 75, 25}},
+};
+
+// A window partly off the work area opens moved in, above the task bar.
+void WorkArea()
+{
+    RECT screen{}, bar{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) - 40};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &bar, 0);
+    TCornerForm* form = nullptr;
+    Application->CreateForm(&form);
+    form->Show();
+    std::vector<long> outer = PlaceOf(form->Window());
+    Check(outer[0] + outer[2] == bar.right && outer[1] + outer[3] == bar.bottom,
+          "the window lies in the work area's corner: " + Text(outer));
+    delete form;
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &screen, 0);
+}
 
 // The calculator: minimise, maximise and close, no sizing frame; maximised,
 // its keys stay where they were.
@@ -240,6 +270,7 @@ int main(int argc, char** argv)
         } else {
             Awareness(false);
             TitleBar();
+            WorkArea();
             SettingsChange();
             DensityChange();
         }
