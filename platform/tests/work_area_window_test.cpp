@@ -34,8 +34,8 @@ TEST(WorkArea, AWindowPartlyOffTheAreaOpensMovedInAboveThePanel)
     Display* desktop = XOpenDisplay(nullptr);
     ASSERT_NE(desktop, nullptr);
     long area[4] = {0, 0, 1920, 1040};
-    XChangeProperty(desktop, DefaultRootWindow(desktop), XInternAtom(desktop, "_NET_WORKAREA", False), XA_CARDINAL,
-                    32, PropModeReplace, reinterpret_cast<unsigned char*>(area), 4);
+    XChangeProperty(desktop, DefaultRootWindow(desktop), XInternAtom(desktop, "_NET_WORKAREA", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(area), 4);
     XSync(desktop, False);
 
     Application->CreateForm(&Corner);
