@@ -369,8 +369,9 @@ private:
     // at a size in pixels and the screen's density: sets the font and
     // geometry factors.
     void ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels), int screen);
-    // What the back end does when the window moves to a screen of another
-    // density: the factors anew, and every control laid out again by them.
+    // What the Windows back end does when the window moves to a monitor of
+    // another density (X tells no such move): the factors anew, and every
+    // control laid out again by them.
     void DensityChanged(int screen);
     vcl_internal::FormWindow* window_ = nullptr;
     TFormSettings settings_;
