@@ -67,6 +67,13 @@ when=$(TZ=UTC date -d "@$stamp" +%Y%m%d.%H%M%S)
 times=$(TZ=UTC unzip -Z -T "$zip" | awk '$1 ~ /^[-d]/ { print $7 }' | sort -u)
 [ "$times" = "$when" ] || fail "the zip's times are not the changelog's $when: $times"
 unzip -Z -v "$zip" | grep 'length of extra field:' | grep -qv ' 0 bytes' && fail "the zip's entries carry extra fields"
+# Windows' own extraction reads a name as UTF-8 only where the entry is
+# flagged so, else in the OEM code page: every name reads as it was packed.
+"$source/packaging/windows/tests/names_as_windows_reads" "$zip" | sed 's|/$||' >"$work/names.windows"
+(cd "$work/zip" && find teaching-programs | LC_ALL=C sort) >"$work/names.unzipped"
+diff "$work/names.unzipped" "$work/names.windows" >&2 || fail "Windows reads the zip's names otherwise"
+grep -qx 'teaching-programs/kod/guess_number/zgadywanie_liczby — kopia.cpp' "$work/names.windows" ||
+  fail "Windows does not read kod/guess_number/zgadywanie_liczby — kopia.cpp"
 
 # The programs: the tested ones, stripped (strip writes SOURCE_DATE_EPOCH as
 # their time); nothing beside them but Windows' own DLLs.
