@@ -1,13 +1,17 @@
 #!/bin/sh
 # The Windows zip and installer, as script/package --windows makes them: two
 # builds in two folders give the same bytes; the zip holds the tested
-# programs (stripped), CZYTAJ.txt, the licence and the pupils' sources; the
-# installer, under Wine as a user without administrator rights and then as
-# one with them, installs silently, its Start-menu shortcuts start every
-# program (the windowed ones on a virtual display, the game showing its
-# pictures), and its uninstaller leaves nothing behind.
+# programs (stripped), CZYTAJ.txt, the licence and the pupils' sources, each
+# name as Windows reads it; every folder of its kod/ builds as its zbuduj.bat
+# says, changed, and runs so under Wine; the exercises that wait do so,
+# double-clicked in the zip's folder; the installer, under Wine as a user
+# without administrator rights and then as one with them, installs
+# silently, its Start-menu shortcuts start every program (the windowed ones
+# on a virtual display, the game showing its pictures), and its uninstaller
+# leaves nothing behind.
 # Once passed, the test is skipped until the files git tracks change, as the
-# Debian package's test is.
+# Debian package's test is, and the packages are kept in <Linux build
+# folder>/windows_packages for the tests that read them.
 # Usage: windows_packages_test.sh <source folder> <Linux build folder>
 #          <Windows build's bin folder> <read_shortcut.exe> <windows_probe.exe>
 set -eu
@@ -18,6 +22,7 @@ read_shortcut=$4
 probe=$5
 work="$build/windows_packages_test"
 tested="$build/windows_packages_test.tested"
+kept="$build/windows_packages"
 tree=$("$source/script/package" --tree-id --uncommitted)
 if [ "$(cat "$tested" 2>/dev/null)" = "$tree" ]; then
   echo "windows_packages_test: unchanged since last tested"
@@ -29,6 +34,7 @@ if [ -z "${WINDOWS_PACKAGES_TEST_DISPLAY:-}" ]; then
   WINDOWS_PACKAGES_TEST_DISPLAY=1 exec "$source/tests/support/with_xvfb" -persist "$0" "$@"
 fi
 rm -f "$tested"
+rm -rf "$kept"
 wine="$work/wine"
 rm -rf "$work"
 mkdir -p "$work"
@@ -79,7 +85,7 @@ grep -qx 'teaching-programs/kod/guess_number/zgadywanie_liczby — kopia.cpp' "$
 kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
 # The programs: the tested ones, stripped (strip writes SOURCE_DATE_EPOCH as
 # their time); a console exercise that waits in bez_czekania/, its launcher
-# under its name at the top. Nothing beside them but Windows' own DLLs.
+# under its name at the top. (What they import: windows7_imports_test.sh.)
 programs=$(find "$windows_bin" -maxdepth 1 -name '*.exe' -printf '%f\n' | sed 's/\.exe$//' | LC_ALL=C sort)
 [ -n "$programs" ] || fail "no programs in $windows_bin"
 waited=""
@@ -91,11 +97,6 @@ for program in $programs; do
   fi
   SOURCE_DATE_EPOCH=$stamp x86_64-w64-mingw32-strip -o "$work/stripped.exe" "$windows_bin/$program.exe"
   cmp -s "$work/stripped.exe" "$in_zip" || fail "${in_zip#"$top/"} in the zip is not the tested program, stripped"
-done
-for exe in $(cd "$top" && find . -name '*.exe'); do
-  dlls=$(x86_64-w64-mingw32-objdump -p "$top/$exe" | awk '/DLL Name:/ { print $3 }')
-  printf '%s\n' "$dlls" | grep -qiv -E '^(kernel32|msvcrt|user32|gdi32|comctl32|comdlg32|advapi32|shell32|ole32|oleaut32|uxtheme|shcore)\.dll$' &&
-    fail "$exe needs a DLL that Windows does not have: $(printf '%s ' "$dlls")"
 done
 [ -n "$waited" ] || fail "no program waits at its end"
 # Nothing else at the top but the game's pictures when the game is there.
@@ -113,7 +114,7 @@ cmp -s "$source/LICENSE" "$top/LICENSE" || fail "LICENSE is not the project's"
 # The pupils' sources are those the Linux package installs.
 "$source/packaging/tests/install_tree" "$build" "$work/tree" /usr
 examples=$(find "$work/tree" -type d -name examples)
-[ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$(printf '%s\n' $programs platform | LC_ALL=C sort)" ] ||
+[ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$(printf '%s\n' "$programs" platform | LC_ALL=C sort)" ] ||
   fail "kod/ does not hold a folder a program and the layer's"
 # Beside them, what builds each on Windows (the game's with its pictures).
 for program in $programs; do
@@ -372,5 +373,7 @@ for hive in HKCU HKLM; do
   done
   diff "$work/before.$hive.txt" "$work/after.$hive.txt" >&2 || fail "the uninstallers left keys behind in $hive"
 done
+mkdir -p "$kept"
+cp "$zip" "$setup" "$kept/"
 echo "$tree" >"$tested"
-echo "windows_packages_test: $(basename "$zip") and $(basename "$setup") built twice alike; installed, started and removed"
+echo "windows_packages_test: $(basename "$zip") and $(basename "$setup") built twice alike; the pupils' builds run; installed, started and removed"
