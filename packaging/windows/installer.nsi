@@ -9,6 +9,8 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestSupportedOS all
+; Sharp at every scaling of the screen.
+ManifestDPIAware true
 
 !include FileFunc.nsh
 !include LogicLib.nsh
@@ -21,6 +23,10 @@ ManifestSupportedOS all
 !define SOURCES_LINK "Kod źródłowy programów"
 
 Name "${PRODUCT}"
+; Signed, the uninstaller too, once makensis has written it.
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+!endif
 OutFile "${OUTFILE}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"

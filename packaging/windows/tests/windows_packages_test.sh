@@ -59,6 +59,8 @@ setup=$(ls "$work"/first/teaching-programs_*_windows-x64-setup.exe)
 for file in "$zip" "$setup"; do
   cmp "$file" "$work/second/$(basename "$file")" || fail "two builds of the same tree differ: $(basename "$file")"
 done
+# Unsigned unless asked (signed_packages_test.sh).
+osslsigncode extract-signature -in "$setup" -out "$work/signature" >/dev/null 2>&1 && fail "the installer is signed unasked"
 
 # --- the zip ---
 unzip -q "$zip" -d "$work/zip"
