@@ -14,12 +14,14 @@
 # folder>/windows_packages for the tests that read them.
 # Usage: windows_packages_test.sh <source folder> <Linux build folder>
 #          <Windows build's bin folder> <read_shortcut.exe> <windows_probe.exe>
+#          <fake_compiler.exe>
 set -eu
 source=$1
 build=$2
 windows_bin=$3
 read_shortcut=$4
 probe=$5
+fake_compiler=$6
 work="$build/windows_packages_test"
 tested="$build/windows_packages_test.tested"
 kept="$build/windows_packages"
@@ -339,6 +341,41 @@ for program in $programs; do
 done
 diff -r "$source/noughts_crosses/img" "$work/cmake-noughts_crosses/img" >/dev/null ||
   fail "kod/noughts_crosses/CMakeLists.txt puts no pictures beside the game"
+# The same zbuduj.bat run by Wine's own cmd, with a stand-in for g++ and
+# windres on the PATH that notes what cmd hands them and puts the program
+# just built where they would: cmd hands them what was built above, file
+# names outside ASCII included, and the .bat then starts the program.
+mkdir "$work/fake" "$work/built"
+cp "$fake_compiler" "$work/fake/g++.exe"
+cp "$fake_compiler" "$work/fake/windres.exe"
+for program in $programs; do
+  mv "$work/kod/$program/$program.exe" "$work/built/"
+  rm -f "$work/fake.log"
+  (cd "$work/kod/$program" && WINEPATH=$("$run" winepath -w "$work/fake" 2>/dev/null) \
+    FAKE_COMPILER_LOG=$("$run" winepath -w "$work/fake.log" 2>/dev/null) \
+    FAKE_COMPILER_PROGRAMS=$("$run" winepath -w "$work/built" 2>/dev/null) \
+    "$run" cmd /c zbuduj.bat </dev/null >"$work/out" 2>&1) || fail "kod/$program/zbuduj.bat failed under cmd: $(cat "$work/out")"
+  "$source/packaging/windows/tests/build_as_zbuduj" --print "$work/kod/$program" >"$work/expected.log"
+  diff "$work/expected.log" "$work/fake.log" >&2 || fail "cmd runs kod/$program/zbuduj.bat otherwise"
+  case $(kind_of "$program") in
+    window) ;;
+    *)
+      expected_output "$program" direct | sed 's/Hello world/Hello, pupils/' >"$work/expected"
+      [ "$(head -c "$(wc -c <"$work/expected")" "$work/out")" = "$(cat "$work/expected")" ] ||
+        fail "kod/$program/zbuduj.bat did not run $program: $(od -c "$work/out" | head -n 5)"
+      ;;
+  esac
+done
+# The windowed programs' .bat start them and end: their windows are there.
+for title in "Kalkulator ucznia:desk_calculator" "Kolko i krzyzyk ucznia:noughts_crosses"; do
+  tries=0
+  until [ -n "$("$run" "$probe" window "${title%:*}" 2>/dev/null | head -n 1)" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "zbuduj.bat of ${title#*:} opened no window \"${title%:*}\""
+    sleep 0.1
+  done
+  "$run" taskkill /im "${title#*:}.exe" >/dev/null 2>&1 || fail "taskkill could not ask ${title#*:} to close"
+done
 
 # Double-clicked in the zip's folder, both console exercises that can end
 # before their last answer could be read wait for Enter: sweets_share after
