@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+#include "utf8.h"
+
 namespace {
 
 bool copy(const std::string& from, const char* to)
@@ -33,15 +35,6 @@ bool copy(const std::string& from, const char* to)
         std::fclose(in);
     }
     return std::fclose(out) == 0;
-}
-
-std::string utf8(const wchar_t* text)
-{
-    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-    bytes.resize(bytes.size() - 1);
-    return bytes;
 }
 
 }  // namespace

@@ -13,16 +13,9 @@ source=$1
 build=$2
 work="$build/signed_packages_test"
 tested="$build/signed_packages_test.tested"
-tree=$("$source/script/package" --tree-id --uncommitted)
-if [ "$(cat "$tested" 2>/dev/null)" = "$tree" ]; then
-  echo "signed_packages_test: unchanged since last tested"
-  exit 77
-fi
-# The installer runs under Wine, on a virtual display of its own.
-if [ -z "${SIGNED_PACKAGES_TEST_DISPLAY:-}" ]; then
-  SIGNED_PACKAGES_TEST_DISPLAY=1 exec "$source/tests/support/with_xvfb" -persist "$0" "$@"
-fi
-rm -f "$tested"
+name=signed_packages_test
+# shellcheck source=packaging/windows/tests/once_a_tree.sh
+. "$source/packaging/windows/tests/once_a_tree.sh"
 rm -rf "$work"
 mkdir -p "$work"
 wine="$work/wine"

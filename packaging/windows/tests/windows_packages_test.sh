@@ -25,17 +25,9 @@ fake_compiler=$6
 work="$build/windows_packages_test"
 tested="$build/windows_packages_test.tested"
 kept="$build/windows_packages"
-tree=$("$source/script/package" --tree-id --uncommitted)
-if [ "$(cat "$tested" 2>/dev/null)" = "$tree" ]; then
-  echo "windows_packages_test: unchanged since last tested"
-  exit 77
-fi
-# Wine's services keep the display of the prefix's first program, so the
-# whole test runs on a virtual display of its own, for the windowed programs.
-if [ -z "${WINDOWS_PACKAGES_TEST_DISPLAY:-}" ]; then
-  WINDOWS_PACKAGES_TEST_DISPLAY=1 exec "$source/tests/support/with_xvfb" -persist "$0" "$@"
-fi
-rm -f "$tested"
+name=windows_packages_test
+# shellcheck source=packaging/windows/tests/once_a_tree.sh
+. "$source/packaging/windows/tests/once_a_tree.sh"
 rm -rf "$kept"
 wine="$work/wine"
 rm -rf "$work"
