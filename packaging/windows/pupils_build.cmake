@@ -6,7 +6,9 @@
 # targets here, so the pupil's build follows the project's.
 
 # The compile options of the pupils' builds (-std and the warnings as the
-# project's own build has them); a windowed program's come after these.
+# project's own build has them), one more a word more here; a windowed
+# program's own (its texts' character set, say) come after these. zbuduj.bat
+# writes them on its "set FLAGS=" line, CMakeLists.txt one to a line.
 set(PUPIL_FLAGS -std=c++20 -O2 -Wall -Wextra)
 set(PUPIL_WINDOWED_FLAGS)
 
@@ -110,16 +112,19 @@ foreach(program IN LISTS WINDOWED_PROGRAMS)
   foreach(rc IN LISTS rc_files)
     get_filename_component(rc_name ${rc} NAME_WE)
     get_filename_component(rc_folder ${rc} DIRECTORY)
+    string(REPLACE "/" "\\" rc "${rc}")
+    string(REPLACE "/" "\\" rc_folder "${rc_folder}")
     string(APPEND BUILD "windres -I${rc_folder} ${rc} -O coff -o ${rc_name}.o${CRLF}if errorlevel 1 goto blad${CRLF}")
     list(APPEND objects ${rc_name}.o)
   endforeach()
   list(TRANSFORM definitions PREPEND -D OUTPUT_VARIABLE bat_definitions)
-  list(TRANSFORM includes PREPEND -I OUTPUT_VARIABLE bat_includes)
+  list(TRANSFORM includes REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_includes)
+  list(TRANSFORM bat_includes PREPEND -I)
+  list(TRANSFORM sources REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_sources)
   list(TRANSFORM libraries PREPEND -l OUTPUT_VARIABLE bat_libraries)
-  string(JOIN " " line g++ %FLAGS% ${bat_definitions} ${bat_includes} ${sources} ${objects} -o ${program}.exe
+  string(JOIN " " line g++ %FLAGS% ${bat_definitions} ${bat_includes} ${bat_sources} ${objects} -o ${program}.exe
          -mwindows -static ${bat_libraries})
   string(APPEND BUILD "${line}")
-  string(REPLACE "/" "\\" BUILD "${BUILD}")
   # The game reads its pictures from img\ in the folder it starts in.
   set(RUN "start \"\" ${program}.exe")
   configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
