@@ -9,6 +9,8 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestSupportedOS all
+; Sharp at every scaling of the screen.
+ManifestDPIAware true
 
 !include FileFunc.nsh
 !include LogicLib.nsh
@@ -21,6 +23,10 @@ ManifestSupportedOS all
 !define SOURCES_LINK "Kod źródłowy programów"
 
 Name "${PRODUCT}"
+; Signed, the uninstaller too, once makensis has written it.
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+!endif
 OutFile "${OUTFILE}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
@@ -38,17 +44,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT"
 !insertmacro MUI_LANGUAGE "Polish"
 
 ; Shortcuts in the Start menu's folder, started in the install folder (the
-; game's pictures are there): a console exercise that may end before its
-; last answer can be read through the launcher, which then keeps its window
-; open until Enter; every other program directly (a console exercise's own
-; closing pause keeps its window).
-!macro PROGRAM name title kind
-  !if ${kind} == wait
-    CreateShortCut "$SMPROGRAMS\${PRODUCT}\${title}.lnk" "$INSTDIR\teaching-programs.exe" "--wait ${name}" \
-      "$INSTDIR\${name}.exe" 0
-  !else
-    CreateShortCut "$SMPROGRAMS\${PRODUCT}\${title}.lnk" "$INSTDIR\${name}.exe" "" "$INSTDIR\${name}.exe" 0
-  !endif
+; game's pictures are there), each to the program under its own name: a
+; console exercise that may end before its last answer can be read is its
+; launcher there, which keeps its window open until Enter.
+!macro PROGRAM name title
+  CreateShortCut "$SMPROGRAMS\${PRODUCT}\${title}.lnk" "$INSTDIR\${name}.exe" "" "$INSTDIR\${name}.exe" 0
 !macroend
 
 Function .onInit
@@ -109,7 +109,6 @@ Section
 
   SetOutPath "$INSTDIR"
   !include "${FILES}"
-  File "/oname=$INSTDIR\teaching-programs.exe" "${LAUNCHER}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
@@ -146,7 +145,7 @@ FunctionEnd
 ; that what someone put there is kept.
 Section "Uninstall"
   !macroundef PROGRAM
-  !macro PROGRAM name title kind
+  !macro PROGRAM name title
     Delete "$SMPROGRAMS\${PRODUCT}\${title}.lnk"
   !macroend
   !include "${PROGRAMS}"
@@ -154,7 +153,6 @@ Section "Uninstall"
   RMDir "$SMPROGRAMS\${PRODUCT}"
 
   !include "${UNFILES}"
-  Delete "$INSTDIR\teaching-programs.exe"
   Delete "$INSTDIR\uninstall.exe"
   ReadRegStr $R1 SHCTX "${UNINSTALL_KEY}" "CreatedFolder"
   ReadRegDWORD $R2 SHCTX "${UNINSTALL_KEY}" "CreatedList"

@@ -1,27 +1,16 @@
-// The installer's shortcuts to the console exercises start them through
-// this launcher, which keeps the console window open once the program has
-// ended, as the Linux menu's launcher does:
-//   teaching-programs.exe --wait <program>
-// <program> is one of the programs beside the launcher, named without .exe.
+// A console exercise that can end before its last answer could be read
+// starts through this launcher, built once for each such exercise under the
+// exercise's own name (PROGRAM): <PROGRAM>.exe, what a pupil double-clicks
+// in the zip's folder and what the Start menu starts, runs the exercise
+// itself, bez_czekania\<PROGRAM>.exe beside it, in the same console; once it
+// has ended, writes ENDED_LINE and keeps the window open until Enter, as the
+// Linux menu's launcher does.
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <string>
 
 namespace {
-
-// A program's name: lower-case letters, digits and underscores only, so
-// that it names a file in the launcher's own folder and nothing else.
-bool is_program_name(const wchar_t* name)
-{
-    if (*name == L'\0')
-        return false;
-    for (const wchar_t* ch = name; *ch; ++ch)
-        if (!((*ch >= L'a' && *ch <= L'z') || (*ch >= L'0' && *ch <= L'9') || *ch == L'_'))
-            return false;
-    return true;
-}
 
 std::wstring own_folder()
 {
@@ -41,31 +30,27 @@ std::wstring own_folder()
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv)
+int wmain()
 {
-    if (argc != 3 || std::wcscmp(argv[1], L"--wait") != 0 || !is_program_name(argv[2])) {
-        std::fputs("Usage: teaching-programs --wait <program>\n", stderr);
-        return 2;
-    }
-    std::wstring folder = own_folder();
-    std::wstring program = folder + argv[2] + L".exe";
-    // The program's command line is its own quoted path and nothing else.
+    std::wstring program = own_folder() + L"bez_czekania\\" PROGRAM L".exe";
+    // The exercise's command line is its own quoted path and nothing else;
+    // it runs in the launcher's working folder.
     std::wstring command = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     DWORD status = 1;
-    if (CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup,
+    if (CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                        &process)) {
         WaitForSingleObject(process.hProcess, INFINITE);
         GetExitCodeProcess(process.hProcess, &status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     } else {
-        std::fprintf(stderr, "teaching-programs: cannot start %ls (error %lu)\n", program.c_str(), GetLastError());
+        std::fprintf(stderr, "Nie mozna uruchomic %ls (blad %lu).\n", program.c_str(), GetLastError());
     }
-    // The program's last line may have no line end: the message starts on a
-    // line of its own.
+    // The exercise's last line may have no line end: the message starts on
+    // a line of its own.
     std::fputs("\n" ENDED_LINE "\n", stdout);
     std::fflush(stdout);
     for (int ch = std::getchar(); ch != EOF && ch != '\n'; ch = std::getchar()) {

@@ -30,10 +30,15 @@ function(windows_icon name folder variable)
   set(${variable} ${ico} PARENT_SCOPE)
 endfunction()
 
-# add_windows_resources(<program>): the program's .rc, built into it. The
-# console exercises share the icon of their menu entries; a windowed program
-# carries the MAINICON of its own folder.
+# add_windows_resources(<program> [<target>]): the program's .rc, built into
+# it, or into <target>, which stands for it (its launcher). The console
+# exercises share the icon of their menu entries; a windowed program carries
+# the MAINICON of its own folder.
 function(add_windows_resources program)
+  set(target ${program})
+  if(ARGC GREATER 1)
+    set(target ${ARGV1})
+  endif()
   if(program IN_LIST CONSOLE_PROGRAMS)
     windows_icon(console ${PROJECT_SOURCE_DIR}/packaging/icons/console RC_ICON)
     set(icon_target console_ico)
@@ -47,7 +52,7 @@ function(add_windows_resources program)
   string(REPLACE "\"" "\"\"" RC_DESCRIPTION "${PROGRAM_COMMENT_PL_${program}}")
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
-  target_sources(${program} PRIVATE ${rc})
+  target_sources(${target} PRIVATE ${rc})
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${RC_ICON})
-  add_dependencies(${program} ${icon_target})
+  add_dependencies(${target} ${icon_target})
 endfunction()

@@ -1,34 +1,34 @@
 #!/bin/sh
 # The Windows zip and installer, as script/package --windows makes them: two
 # builds in two folders give the same bytes; the zip holds the tested
-# programs (stripped), CZYTAJ.txt, the licence and the pupils' sources; the
-# installer, under Wine as a user without administrator rights and then as
-# one with them, installs silently, its Start-menu shortcuts start every
-# program (the windowed ones on a virtual display, the game showing its
-# pictures), and its uninstaller leaves nothing behind.
+# programs (stripped), CZYTAJ.txt, the licence and the pupils' sources, each
+# name as Windows reads it; every folder of its kod/ builds as its zbuduj.bat
+# says, changed, and runs so under Wine; the exercises that wait do so,
+# double-clicked in the zip's folder; the installer, under Wine as a user
+# without administrator rights and then as one with them, installs
+# silently, its Start-menu shortcuts start every program (the windowed ones
+# on a virtual display, the game showing its pictures), and its uninstaller
+# leaves nothing behind.
 # Once passed, the test is skipped until the files git tracks change, as the
-# Debian package's test is.
+# Debian package's test is, and the packages are kept in <Linux build
+# folder>/windows_packages for the tests that read them.
 # Usage: windows_packages_test.sh <source folder> <Linux build folder>
 #          <Windows build's bin folder> <read_shortcut.exe> <windows_probe.exe>
+#          <fake_compiler.exe>
 set -eu
 source=$1
 build=$2
 windows_bin=$3
 read_shortcut=$4
 probe=$5
+fake_compiler=$6
 work="$build/windows_packages_test"
 tested="$build/windows_packages_test.tested"
-tree=$("$source/script/package" --tree-id --uncommitted)
-if [ "$(cat "$tested" 2>/dev/null)" = "$tree" ]; then
-  echo "windows_packages_test: unchanged since last tested"
-  exit 77
-fi
-# Wine's services keep the display of the prefix's first program, so the
-# whole test runs on a virtual display of its own, for the windowed programs.
-if [ -z "${WINDOWS_PACKAGES_TEST_DISPLAY:-}" ]; then
-  WINDOWS_PACKAGES_TEST_DISPLAY=1 exec "$source/tests/support/with_xvfb" -persist "$0" "$@"
-fi
-rm -f "$tested"
+kept="$build/windows_packages"
+name=windows_packages_test
+# shellcheck source=packaging/windows/tests/once_a_tree.sh
+. "$source/packaging/windows/tests/once_a_tree.sh"
+rm -rf "$kept"
 wine="$work/wine"
 rm -rf "$work"
 mkdir -p "$work"
@@ -53,6 +53,8 @@ setup=$(ls "$work"/first/teaching-programs_*_windows-x64-setup.exe)
 for file in "$zip" "$setup"; do
   cmp "$file" "$work/second/$(basename "$file")" || fail "two builds of the same tree differ: $(basename "$file")"
 done
+# Unsigned unless asked (signed_packages_test.sh).
+osslsigncode extract-signature -in "$setup" -out "$work/signature" >/dev/null 2>&1 && fail "the installer is signed unasked"
 
 # --- the zip ---
 unzip -q "$zip" -d "$work/zip"
@@ -67,21 +69,35 @@ when=$(TZ=UTC date -d "@$stamp" +%Y%m%d.%H%M%S)
 times=$(TZ=UTC unzip -Z -T "$zip" | awk '$1 ~ /^[-d]/ { print $7 }' | sort -u)
 [ "$times" = "$when" ] || fail "the zip's times are not the changelog's $when: $times"
 unzip -Z -v "$zip" | grep 'length of extra field:' | grep -qv ' 0 bytes' && fail "the zip's entries carry extra fields"
+# Windows' own extraction reads a name as UTF-8 only where the entry is
+# flagged so, else in the OEM code page: every name reads as it was packed.
+"$source/packaging/windows/tests/names_as_windows_reads" "$zip" | sed 's|/$||' >"$work/names.windows"
+(cd "$work/zip" && find teaching-programs | LC_ALL=C sort) >"$work/names.unzipped"
+diff "$work/names.unzipped" "$work/names.windows" >&2 || fail "Windows reads the zip's names otherwise"
+grep -qx 'teaching-programs/kod/guess_number/zgadywanie_liczby — kopia.cpp' "$work/names.windows" ||
+  fail "Windows does not read kod/guess_number/zgadywanie_liczby — kopia.cpp"
 
+# A program's kind in programs.list.
+kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
 # The programs: the tested ones, stripped (strip writes SOURCE_DATE_EPOCH as
-# their time); nothing beside them but Windows' own DLLs.
+# their time); a console exercise that waits in bez_czekania/, its launcher
+# under its name at the top. (What they import: windows7_imports_test.sh.)
 programs=$(find "$windows_bin" -maxdepth 1 -name '*.exe' -printf '%f\n' | sed 's/\.exe$//' | LC_ALL=C sort)
 [ -n "$programs" ] || fail "no programs in $windows_bin"
+waited=""
 for program in $programs; do
+  in_zip="$top/$program.exe"
+  if kind_of "$program" | grep -qx 'console+wait'; then
+    waited="$waited $program"
+    in_zip="$top/bez_czekania/$program.exe"
+  fi
   SOURCE_DATE_EPOCH=$stamp x86_64-w64-mingw32-strip -o "$work/stripped.exe" "$windows_bin/$program.exe"
-  cmp -s "$work/stripped.exe" "$top/$program.exe" || fail "$program.exe in the zip is not the tested program, stripped"
-  dlls=$(x86_64-w64-mingw32-objdump -p "$top/$program.exe" | awk '/DLL Name:/ { print $3 }')
-  printf '%s\n' "$dlls" | grep -qiv -E '^(kernel32|msvcrt|user32|gdi32|comctl32|comdlg32|advapi32|shell32|ole32|oleaut32|uxtheme|shcore)\.dll$' &&
-    fail "$program.exe needs a DLL that Windows does not have: $(printf '%s ' "$dlls")"
+  cmp -s "$work/stripped.exe" "$in_zip" || fail "${in_zip#"$top/"} in the zip is not the tested program, stripped"
 done
+[ -n "$waited" ] || fail "no program waits at its end"
 # Nothing else at the top but the game's pictures when the game is there.
 expected=$({
-  printf '%s\n' CZYTAJ.txt LICENSE kod
+  printf '%s\n' CZYTAJ.txt LICENSE kod bez_czekania
   printf '%s\n' "$programs" | sed 's/$/.exe/'
   [ -e "$windows_bin/noughts_crosses.exe" ] && echo img
 } | LC_ALL=C sort)
@@ -94,11 +110,20 @@ cmp -s "$source/LICENSE" "$top/LICENSE" || fail "LICENSE is not the project's"
 # The pupils' sources are those the Linux package installs.
 "$source/packaging/tests/install_tree" "$build" "$work/tree" /usr
 examples=$(find "$work/tree" -type d -name examples)
-[ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$programs" ] ||
-  fail "kod/ does not hold a folder a program"
+[ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$(printf '%s\n' "$programs" platform | LC_ALL=C sort)" ] ||
+  fail "kod/ does not hold a folder a program and the layer's"
+# Beside them, what builds each on Windows (the game's with its pictures).
 for program in $programs; do
-  diff -r "$examples/$program" "$top/kod/$program" >/dev/null || fail "kod/$program/ is not the program's sources"
+  diff -r -x zbuduj.bat -x CMakeLists.txt -x img "$examples/$program" "$top/kod/$program" >/dev/null ||
+    fail "kod/$program/ is not the program's sources"
+  [ -f "$top/kod/$program/zbuduj.bat" ] || fail "kod/$program/ has no zbuduj.bat"
+  if kind_of "$program" | grep -qx window; then
+    [ -f "$top/kod/$program/CMakeLists.txt" ] || fail "kod/$program/ has no CMakeLists.txt"
+  fi
 done
+if [ -d "$top/img" ]; then
+  diff -r "$source/noughts_crosses/img" "$top/kod/noughts_crosses/img" >/dev/null || fail "kod/noughts_crosses/img/ is not the game's pictures"
+fi
 # CZYTAJ.txt: UTF-8 with a byte-order mark, each line ended by CR LF, every
 # program named.
 readme="$top/CZYTAJ.txt"
@@ -129,8 +154,6 @@ snapshot() {
 }
 unix_path() { "$run" winepath -u "$1" 2>/dev/null; }
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\teaching-programs'
-# A program's kind in programs.list.
-kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
 # What a console exercise writes on an empty input, as its Linux build writes
 # it, with Windows' line ends; through the launcher, its closing line follows.
 expected_output() {
@@ -139,8 +162,9 @@ expected_output() {
   true
 }
 
-# starts_window <target> <start-in folder> <program>: started as its shortcut
-# starts it, a windowed program opens its window (the game's showing the
+# starts_window <target> <start-in folder> <program> [<title>]: started as
+# its shortcut starts it, a windowed program opens its window, titled as
+# designed or as given (the game's showing the
 # empty cell 1 and the small nought of the turn indicator, as designed at
 # 96 dpi, from the client area's corner) and ends with status 0 once it is
 # asked to close.
@@ -150,6 +174,7 @@ starts_window() {
     noughts_crosses) title='Tic Tac Toe v1.0' ;;
     *) fail "no window title known for $3" ;;
   esac
+  title=${4:-$title}
   (cd "$2" && exec "$run" "$1") &
   started=$!
   area=""
@@ -179,16 +204,33 @@ starts_window() {
   [ "$status" = 0 ] || fail "$3 ended with status $status once closed"
 }
 
+# waits_for_enter <folder> <program> <input> <text>: the program, started in
+# the folder and given the input, writes the text and then waits for one
+# more Enter before it ends.
+waits_for_enter() {
+  mkfifo "$work/input"
+  (cd "$1" && exec "$run" "$2" <"$work/input" >"$work/out") &
+  waiting=$!
+  exec 3>"$work/input"
+  # shellcheck disable=SC2059 # the input holds \r\n as printf writes them
+  printf "$3" >&3
+  sleep 1
+  kill -0 "$waiting" 2>/dev/null || fail "$2 did not wait for Enter after the program"
+  printf '\r\n' >&3
+  exec 3>&-
+  wait "$waiting" || fail "$2 ended with an error"
+  rm "$work/input"
+  grep -q "$4" "$work/out" || fail "$2 did not run its program: $(od -c "$work/out" | head -n 5)"
+  grep -q 'Program sie zakonczyl. Nacisnij Enter, aby zamknac okno.' "$work/out" || fail "$2 did not say it waits"
+}
+
 # check_install <hive> <Windows folder of the start menu's programs>
 check_install() {
   hive=$1
   location=$("$run" reg query "$hive\\$uninstall_key" /v InstallLocation 2>/dev/null | awk '/InstallLocation/ { $1 = $2 = ""; sub(/^ +/, ""); print }' | tr -d '\r')
   [ -n "$location" ] || fail "no entry in $hive's list of installed programs"
   folder=$(unix_path "$location")
-  for program in $programs; do
-    cmp -s "$top/$program.exe" "$folder/$program.exe" || fail "$program.exe is not installed as in the zip"
-  done
-  diff -r "$top/kod" "$folder/kod" >/dev/null || fail "the sources are not installed as in the zip"
+  diff -r -x uninstall.exe "$top" "$folder" >&2 || fail "the installed files are not the zip's"
   menu="$(unix_path "$2")/Programy do nauki programowania"
   [ -d "$menu" ] || fail "no Start-menu folder $menu"
   count=0
@@ -199,32 +241,21 @@ check_install() {
     arguments=$(sed -n 2p "$work/link")
     start_in=$(sed -n 3p "$work/link")
     [ "$start_in" = "$location" ] || fail "$(basename "$link") starts in $start_in"
-    # A console exercise whose menu entry waits on Linux starts through the
-    # launcher; it runs to its end on an empty input, then the closing line.
-    # Every other program starts directly.
-    case $arguments in
-      "--wait "*)
-        program=${arguments#--wait }
-        [ "$target" = "$location\\teaching-programs.exe" ] || fail "$(basename "$link") starts $target"
-        kind_of "$program" | grep -qx 'console+wait' || fail "$(basename "$link") waits for a program that does not"
-        ;;
-      "")
-        if [ "$target" = "$location\\kod" ]; then
-          program=kod
-        else
-          program=$(basename "$(unix_path "$target")" .exe)
-          [ "$target" = "$location\\$program.exe" ] || fail "$(basename "$link") starts $target"
-          kind_of "$program" | grep -qx 'console+wait' && fail "$(basename "$link") does not wait for $program"
-        fi
-        ;;
-      *) fail "$(basename "$link") passes $arguments" ;;
-    esac
+    # Each shortcut starts its program under its own name: for a console
+    # exercise that waits, its launcher.
+    [ -z "$arguments" ] || fail "$(basename "$link") passes $arguments"
+    if [ "$target" = "$location\\kod" ]; then
+      program=kod
+    else
+      program=$(basename "$(unix_path "$target")" .exe)
+      [ "$target" = "$location\\$program.exe" ] || fail "$(basename "$link") starts $target"
+    fi
     if [ "$program" != kod ] && kind_of "$program" | grep -q '^console'; then
       status=0
-      # shellcheck disable=SC2086 # the arguments are "" or "--wait <program>"
-      (cd "$folder" && "$run" "$target" $arguments </dev/null >"$work/out") || status=$?
+      (cd "$folder" && "$run" "$target" </dev/null >"$work/out") || status=$?
       [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status"
-      if [ -n "$arguments" ]; then way=launcher; else way=direct; fi
+      way=direct
+      kind_of "$program" | grep -qx 'console+wait' && way=launcher
       expected_output "$program" "$way" >"$work/expected"
       cmp -s "$work/expected" "$work/out" ||
         fail "$(basename "$link") did not run $program as expected: $(od -c "$work/out" | head -n 5)"
@@ -244,18 +275,7 @@ check_install() {
   [ "$count" = $(($(printf '%s\n' "$programs" | wc -l) + 1)) ] || fail "$count shortcuts, not one a program and the sources'"
   # Started from its shortcut, sweets_share (which ends right after its
   # answer) keeps its window open until one more Enter.
-  mkfifo "$work/input"
-  (cd "$folder" && "$run" "$location\\teaching-programs.exe" --wait sweets_share <"$work/input" >"$work/out") &
-  waiting=$!
-  exec 3>"$work/input"
-  printf '3\r\n7\r\n' >&3
-  sleep 1
-  kill -0 "$waiting" 2>/dev/null || fail "the launcher did not wait for Enter after the program"
-  printf '\r\n' >&3
-  exec 3>&-
-  wait "$waiting" || fail "the launcher ended with an error"
-  rm "$work/input"
-  grep -q 'Cukierki dla Jasia na wieczor:1' "$work/out" || fail "the launcher did not run sweets_share"
+  waits_for_enter "$folder" "$location\\sweets_share.exe" '3\r\n7\r\n' 'Cukierki dla Jasia na wieczor:1'
   printf '%s\n' "$location"
 }
 
@@ -272,6 +292,88 @@ uninstall() {
     sleep 0.2
   done
 }
+
+# --- the pupils' own build, from the zip's kod/ ---
+# Each program builds with what its zbuduj.bat runs, with mingw-w64's g++,
+# once a pupil has changed it: the windowed programs' captions, the greeting.
+# Each runs under Wine as changed (a windowed program from its folder, the
+# game showing its pictures); the windowed programs' CMakeLists.txt build
+# them too.
+cp -r "$top/kod" "$work/kod"
+sed -i 's/\.Caption = "Kalkulator"/.Caption = "Kalkulator ucznia"/' "$work/kod/desk_calculator/Unit1.cpp"
+sed -i 's/\.Caption = "Tic Tac Toe v1\.0"/.Caption = "Kolko i krzyzyk ucznia"/' "$work/kod/noughts_crosses/Unit1.cpp"
+sed -i 's/"Hello world"/"Hello, pupils"/' "$work/kod/hello/main.cpp"
+for program in $programs; do
+  "$source/packaging/windows/tests/build_as_zbuduj" "$work/kod/$program" >"$work/$program.build" 2>&1 &
+  echo "$!" >"$work/$program.pid"
+done
+for program in $programs; do
+  wait "$(cat "$work/$program.pid")" || { cat "$work/$program.build" >&2; fail "kod/$program/ does not build as its zbuduj.bat says"; }
+  [ -f "$work/kod/$program/$program.exe" ] || fail "kod/$program/zbuduj.bat builds no $program.exe"
+  case $(kind_of "$program") in
+    window) ;;
+    *)
+      status=0
+      (cd "$work/kod/$program" && "$run" "$program.exe" </dev/null >"$work/out") || status=$?
+      [ "$status" = 0 ] || fail "the pupil's $program.exe: exit status $status"
+      expected_output "$program" direct | sed 's/Hello world/Hello, pupils/' >"$work/expected"
+      cmp -s "$work/expected" "$work/out" ||
+        fail "the pupil's $program.exe did not run as expected: $(od -c "$work/out" | head -n 5)"
+      ;;
+  esac
+done
+starts_window desk_calculator.exe "$work/kod/desk_calculator" desk_calculator "Kalkulator ucznia"
+starts_window noughts_crosses.exe "$work/kod/noughts_crosses" noughts_crosses "Kolko i krzyzyk ucznia"
+for program in $programs; do
+  kind_of "$program" | grep -qx window || continue
+  { cmake -S "$work/kod/$program" -B "$work/cmake-$program" --toolchain "$source/cmake/mingw-w64.cmake" &&
+    cmake --build "$work/cmake-$program" -j "$(nproc)"; } >"$work/$program.cmake" 2>&1 ||
+    { tail -n 30 "$work/$program.cmake" >&2; fail "kod/$program/CMakeLists.txt does not build it"; }
+  [ -f "$work/cmake-$program/$program.exe" ] || fail "kod/$program/CMakeLists.txt builds no $program.exe"
+done
+diff -r "$source/noughts_crosses/img" "$work/cmake-noughts_crosses/img" >/dev/null ||
+  fail "kod/noughts_crosses/CMakeLists.txt puts no pictures beside the game"
+# The same zbuduj.bat run by Wine's own cmd, with a stand-in for g++ and
+# windres on the PATH that notes what cmd hands them and puts the program
+# just built where they would: cmd hands them what was built above, file
+# names outside ASCII included, and the .bat then starts the program.
+mkdir "$work/fake" "$work/built"
+cp "$fake_compiler" "$work/fake/g++.exe"
+cp "$fake_compiler" "$work/fake/windres.exe"
+for program in $programs; do
+  mv "$work/kod/$program/$program.exe" "$work/built/"
+  rm -f "$work/fake.log"
+  (cd "$work/kod/$program" && WINEPATH=$("$run" winepath -w "$work/fake" 2>/dev/null) \
+    FAKE_COMPILER_LOG=$("$run" winepath -w "$work/fake.log" 2>/dev/null) \
+    FAKE_COMPILER_PROGRAMS=$("$run" winepath -w "$work/built" 2>/dev/null) \
+    "$run" cmd /c zbuduj.bat </dev/null >"$work/out" 2>&1) || fail "kod/$program/zbuduj.bat failed under cmd: $(cat "$work/out")"
+  "$source/packaging/windows/tests/build_as_zbuduj" --print "$work/kod/$program" >"$work/expected.log"
+  diff "$work/expected.log" "$work/fake.log" >&2 || fail "cmd runs kod/$program/zbuduj.bat otherwise"
+  case $(kind_of "$program") in
+    window) ;;
+    *)
+      expected_output "$program" direct | sed 's/Hello world/Hello, pupils/' >"$work/expected"
+      [ "$(head -c "$(wc -c <"$work/expected")" "$work/out")" = "$(cat "$work/expected")" ] ||
+        fail "kod/$program/zbuduj.bat did not run $program: $(od -c "$work/out" | head -n 5)"
+      ;;
+  esac
+done
+# The windowed programs' .bat start them and end: their windows are there.
+for title in "Kalkulator ucznia:desk_calculator" "Kolko i krzyzyk ucznia:noughts_crosses"; do
+  tries=0
+  until [ -n "$("$run" "$probe" window "${title%:*}" 2>/dev/null | head -n 1)" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "zbuduj.bat of ${title#*:} opened no window \"${title%:*}\""
+    sleep 0.1
+  done
+  "$run" taskkill /im "${title#*:}.exe" >/dev/null 2>&1 || fail "taskkill could not ask ${title#*:} to close"
+done
+
+# Double-clicked in the zip's folder, both console exercises that can end
+# before their last answer could be read wait for Enter: sweets_share after
+# its answer, guess_number on an input that is not a number.
+waits_for_enter "$top" "$top/sweets_share.exe" '3\r\n7\r\n' 'Cukierki dla Jasia na wieczor:1'
+waits_for_enter "$top" "$top/guess_number.exe" 'x\r\n' 'Nie podano liczby, koniec gry'
 
 # The user's folders, asked before the first snapshot, so that what Wine's
 # own tools write on their first run is in both.
@@ -302,5 +404,7 @@ for hive in HKCU HKLM; do
   done
   diff "$work/before.$hive.txt" "$work/after.$hive.txt" >&2 || fail "the uninstallers left keys behind in $hive"
 done
+mkdir -p "$kept"
+cp "$zip" "$setup" "$kept/"
 echo "$tree" >"$tested"
-echo "windows_packages_test: $(basename "$zip") and $(basename "$setup") built twice alike; installed, started and removed"
+echo "windows_packages_test: $(basename "$zip") and $(basename "$setup") built twice alike; the pupils' builds run; installed, started and removed"

@@ -1,0 +1,181 @@
+# The pupils' own build on Windows, from the folders of kod/: each program's
+# folder gets a zbuduj.bat that builds it with MinGW-w64's g++ and starts it;
+# a windowed program's also a CMakeLists.txt. Both build it from its own
+# files and the layer's Win32 sources and headers, which kod/platform/ holds:
+# the files, include folders, definitions and libraries of the program's
+# targets here, so the pupil's build follows the project's.
+
+# The compile options of the pupils' builds (-std and the warnings as the
+# project's own build has them), one more a word more here; a windowed
+# program's own (its texts' character set, say) come after these. zbuduj.bat
+# writes them on its "set FLAGS=" line, CMakeLists.txt one to a line.
+set(PUPIL_FLAGS -std=c++20 -O2 -Wall -Wextra)
+set(PUPIL_WINDOWED_FLAGS)
+
+set(pupil_templates ${CMAKE_CURRENT_SOURCE_DIR}/build_files)
+set(CRLF "\r\n")
+
+# pupil_path(<file> <program> <variable>): the file as the program's folder
+# in kod/ names it: its own files by name, the layer's under ../platform.
+function(pupil_path file program variable)
+  file(RELATIVE_PATH in_program ${PROJECT_SOURCE_DIR}/${program} ${file})
+  file(RELATIVE_PATH in_platform ${PROJECT_SOURCE_DIR}/platform ${file})
+  if(NOT in_program MATCHES "^\\.\\./")
+    set(${variable} ${in_program} PARENT_SCOPE)
+  elseif(NOT in_platform MATCHES "^\\.\\./")
+    string(REGEX REPLACE "/$" "" path ../platform/${in_platform})
+    set(${variable} ${path} PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "${program}: the pupils' build would need ${file}, which kod/ does not hold")
+  endif()
+endfunction()
+
+# The sources (.cpp, .rc), include folders, definitions and system libraries
+# of a windowed program and the targets it links, as the pupil's folder names
+# them; the layer's files go to kod/platform/. Files made by the build (the
+# program's version information) are left out.
+set(platform_files "")
+foreach(program IN LISTS WINDOWED_PROGRAMS)
+  set(todo ${program})
+  set(seen "")
+  set(sources "")
+  set(includes "")
+  set(definitions "")
+  set(libraries "")
+  while(todo)
+    list(POP_FRONT todo target)
+    if(target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(folder ${target} SOURCE_DIR)
+    get_target_property(target_sources ${target} SOURCES)
+    foreach(file IN LISTS target_sources)
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${folder} NORMALIZE)
+      if(file MATCHES "\\.(cpp|rc)$" AND NOT file MATCHES "^${PROJECT_BINARY_DIR}/")
+        pupil_path(${file} ${program} path)
+        list(APPEND sources ${path})
+        if(path MATCHES "^\\.\\./platform/")
+          list(APPEND platform_files ${file})
+        endif()
+      endif()
+    endforeach()
+    get_target_property(target_includes ${target} INCLUDE_DIRECTORIES)
+    foreach(include IN LISTS target_includes)
+      if(include)
+        pupil_path(${include} ${program} path)
+        list(APPEND includes ${path})
+        if(path MATCHES "^\\.\\./platform")
+          file(GLOB headers ${include}/*.h ${include}/*.manifest)
+          list(APPEND platform_files ${headers})
+        endif()
+      endif()
+    endforeach()
+    get_target_property(target_definitions ${target} COMPILE_DEFINITIONS)
+    if(target_definitions)
+      list(APPEND definitions ${target_definitions})
+    endif()
+    get_target_property(target_libraries ${target} LINK_LIBRARIES)
+    foreach(library IN LISTS target_libraries)
+      if(TARGET ${library})
+        list(APPEND todo ${library})
+      elseif(library)
+        list(APPEND libraries ${library})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES includes)
+  list(REMOVE_DUPLICATES definitions)
+  list(REMOVE_DUPLICATES libraries)
+  # The program's own files first, then the layer's.
+  set(own ${sources})
+  list(FILTER own EXCLUDE REGEX "^\\.\\./")
+  list(FILTER sources INCLUDE REGEX "^\\.\\./")
+  list(SORT sources)
+  set(sources ${own} ${sources})
+  set(rc_files ${sources})
+  list(FILTER rc_files INCLUDE REGEX "\\.rc$")
+  list(FILTER sources EXCLUDE REGEX "\\.rc$")
+
+  # zbuduj.bat: windres turns each .rc into an object beside the program,
+  # then one g++ line builds it. Windows' separators; every path is ASCII.
+  set(PROGRAM ${program})
+  set(WHAT "program ${program}")
+  set(FROM "z plikow w tym folderze i z warstwy platformy w ..\\platform")
+  list(JOIN PUPIL_FLAGS " " FLAGS)
+  if(PUPIL_WINDOWED_FLAGS)
+    list(JOIN PUPIL_WINDOWED_FLAGS " " more)
+    string(APPEND FLAGS " ${more}")
+  endif()
+  set(BUILD "")
+  set(objects "")
+  foreach(rc IN LISTS rc_files)
+    get_filename_component(rc_name ${rc} NAME_WE)
+    get_filename_component(rc_folder ${rc} DIRECTORY)
+    string(REPLACE "/" "\\" rc "${rc}")
+    string(REPLACE "/" "\\" rc_folder "${rc_folder}")
+    string(APPEND BUILD "windres -I${rc_folder} ${rc} -O coff -o ${rc_name}.o${CRLF}if errorlevel 1 goto blad${CRLF}")
+    list(APPEND objects ${rc_name}.o)
+  endforeach()
+  list(TRANSFORM definitions PREPEND -D OUTPUT_VARIABLE bat_definitions)
+  list(TRANSFORM includes REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_includes)
+  list(TRANSFORM bat_includes PREPEND -I)
+  list(TRANSFORM sources REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_sources)
+  list(TRANSFORM libraries PREPEND -l OUTPUT_VARIABLE bat_libraries)
+  string(JOIN " " line g++ %FLAGS% ${bat_definitions} ${bat_includes} ${bat_sources} ${objects} -o ${program}.exe
+         -mwindows -static ${bat_libraries})
+  string(APPEND BUILD "${line}")
+  # The game reads its pictures from img\ in the folder it starts in.
+  set(RUN "start \"\" ${program}.exe")
+  configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
+
+  # CMakeLists.txt, the same build for the editors that read CMake.
+  string(JOIN "\n" FLAG_LINES ${PUPIL_FLAGS} ${PUPIL_WINDOWED_FLAGS})
+  string(REPLACE "\n" "\n  " FLAG_LINES "  ${FLAG_LINES}")
+  list(TRANSFORM sources REPLACE "^\\.\\./platform" "\${PLATFORM}" OUTPUT_VARIABLE cmake_sources)
+  list(TRANSFORM rc_files REPLACE "^\\.\\./platform" "\${PLATFORM}" OUTPUT_VARIABLE cmake_rc_files)
+  string(JOIN "\n  " SOURCE_LINES ${cmake_sources} ${cmake_rc_files})
+  set(SOURCE_LINES "  ${SOURCE_LINES}")
+  list(TRANSFORM includes REPLACE "^\\.\\./platform" "\${PLATFORM}" OUTPUT_VARIABLE cmake_includes)
+  string(JOIN " " INCLUDES ${cmake_includes})
+  string(JOIN " " DEFINITIONS ${definitions})
+  string(JOIN " " LIBRARIES ${libraries})
+  set(PICTURES "")
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${program}/img)
+    set(PICTURES "# Obrazki, które gra czyta z folderu img tam, gdzie ją uruchomiono:\n"
+                 "# kopiowane obok zbudowanego programu.\n"
+                 "add_custom_command(TARGET ${program} POST_BUILD COMMAND \${CMAKE_COMMAND} -E copy_directory\n"
+                 "                   \${CMAKE_CURRENT_SOURCE_DIR}/img $<TARGET_FILE_DIR:${program}>/img)\n"
+                 "set_target_properties(${program} PROPERTIES VS_DEBUGGER_WORKING_DIRECTORY $<TARGET_FILE_DIR:${program}>)\n")
+    string(JOIN "" PICTURES ${PICTURES})
+  endif()
+  configure_file(${pupil_templates}/CMakeLists.txt.in pupils/${program}/CMakeLists.txt @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/zbuduj.bat
+                ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/CMakeLists.txt
+          DESTINATION kod/${program})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${program}/img)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${program}/img DESTINATION kod/${program} FILES_MATCHING PATTERN "*.bmp")
+  endif()
+endforeach()
+
+# The layer's files, in their folders under kod/platform/.
+list(REMOVE_DUPLICATES platform_files)
+foreach(file IN LISTS platform_files)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR}/platform ${file})
+  get_filename_component(folder ${path} DIRECTORY)
+  install(FILES ${file} DESTINATION kod/platform/${folder})
+endforeach()
+
+# A console exercise's zbuduj.bat builds its one .cpp file, whatever its name
+# (a for loop hands cmd's own name of it to g++), starts it in the same
+# window and waits for a key at the end.
+foreach(program IN LISTS CONSOLE_PROGRAMS)
+  set(PROGRAM ${program})
+  set(WHAT "cwiczenie ${program}")
+  set(FROM "z pliku .cpp w tym folderze")
+  list(JOIN PUPIL_FLAGS " " FLAGS)
+  set(BUILD "for %%f in (*.cpp) do g++ %FLAGS% \"%%f\" -o ${program}.exe -static")
+  set(RUN "${program}.exe${CRLF}echo.${CRLF}pause")
+  configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/zbuduj.bat DESTINATION kod/${program})
+endforeach()
