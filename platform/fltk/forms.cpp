@@ -99,7 +99,7 @@ void TForm::MakeWindow(const TFormSettings& settings)
     Fl_Group::current(nullptr);
     window_ = new FormWindow(this, Scale(w), Scale(h));
     Fl_Group::current(current);
-    window_->copy_label(Cp1250ToUtf8(settings.Caption).c_str());
+    window_->copy_label(TextToUtf8(settings.Caption).c_str());
     if (settings.BorderStyle == bsSingle)
         window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());
     else
