@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <iostream>
 
-namespace {
+namespace
+{
 
 UINT output_before = 0;
 UINT input_before = 0;
@@ -34,13 +35,14 @@ BOOL WINAPI OnInterrupt(DWORD) noexcept
     return FALSE;
 }
 
-struct Utf8Console {
+struct Utf8Console
+{
     Utf8Console()
     {
         output_before = GetConsoleOutputCP();
         input_before = GetConsoleCP();
         if (output_before == 0)
-            return;  // no console
+            return;   // no console
         SetConsoleCtrlHandler(OnInterrupt, TRUE);
         SetConsoleOutputCP(CP_UTF8);
         SetConsoleCP(CP_UTF8);
@@ -48,4 +50,4 @@ struct Utf8Console {
     ~Utf8Console() { GiveBack(); }
 } utf8_console;
 
-}  // namespace
+}   // namespace
