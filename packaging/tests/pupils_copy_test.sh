@@ -25,15 +25,14 @@ mkdir "$copies"
 link=""
 if grep -qx 'SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then link=-fsanitize=address,undefined; fi
 # The calculator's copy gets Polish letters in its caption and in the text of
-# its division by zero, which it shows in its display and then in its error
-# box; it is linked with what reads them back from its window.
+# its division by zero (polish_copy.sed), which it shows in its display and
+# then in its error box; it is linked with what reads them back from its window.
 builds=""
 for program in desk_calculator noughts_crosses; do
   (cd "$copies" && "$launcher" copy "$program" >/dev/null) || fail "copying $program failed"
   flags=$link
   if [ "$program" = desk_calculator ]; then
-    sed -i 's/"Kalkulator"/"Mój kalkulator"/' "$copies/$program/Unit1.cpp"
-    sed -i 's/"Nie mozna dzielic przez 0"/"Nie można dzielić przez 0"/' "$copies/$program/silnik.cpp"
+    sed -i -f "$source/tests/support/polish_copy.sed" "$copies/$program"/*.cpp
     flags="$link $calculator_texts"
   fi
   (cd "$copies/$program" && make -s LDFLAGS="$flags" >/dev/null) &
