@@ -369,6 +369,9 @@ TEST(Utf8ToCp1250, GivesOneQuestionMarkPerBadSequence)
 // code page alone, also the bytes that happen to form UTF-8.
 TEST(TextToUtf8, ReadsTheProgramsTextsAsWindows1250)
 {
+#ifdef VCL_UTF8_LITERALS
+    GTEST_SKIP() << "a layer for UTF-8 literals (utf8_literals_test)";
+#endif
     EXPECT_EQ(TextToUtf8("\xD3\xB3 k\xF3\xB3ko"), "Ół kółko");
     EXPECT_EQ(Utf8ToText("Ół kółko"), "\xD3\xB3 k\xF3\xB3ko");
 }
