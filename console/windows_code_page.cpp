@@ -20,15 +20,12 @@ void GiveBack()
 {
     if (output_before == 0)
         return;
-    // What is still buffered goes out in the code page it was written for.
-    std::cout.flush();
-    std::fflush(stdout);
     SetConsoleOutputCP(output_before);
     SetConsoleCP(input_before);
 }
 
-// Runs on a thread of its own; the system then ends the process as it would
-// without it.
+// Runs on a thread of its own, beside the program's; the system then ends the
+// process as it would without it.
 BOOL WINAPI OnInterrupt(DWORD) noexcept
 {
     GiveBack();
@@ -47,7 +44,13 @@ struct Utf8Console
         SetConsoleOutputCP(CP_UTF8);
         SetConsoleCP(CP_UTF8);
     }
-    ~Utf8Console() { GiveBack(); }
+    ~Utf8Console()
+    {
+        // What is still buffered goes out in the code page it was written for.
+        std::cout.flush();
+        std::fflush(stdout);
+        GiveBack();
+    }
 } utf8_console;
 
 }   // namespace
