@@ -166,30 +166,32 @@ const char16_t kCp1250High[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-}  // namespace
-
-std::string Cp1250ToUtf8(const AnsiString& text)
+void AppendUtf8(std::string& utf8, char32_t code)
 {
-    std::string utf8;
-    for (unsigned char byte : text) {
-        char32_t code = byte < 0x80 ? byte : kCp1250High[byte - 0x80];
-        if (byte >= 0x80 && code == 0)
-            code = 0xFFFD;  // the replacement character
-        if (code < 0x80) {
-            utf8 += char(code);
-        } else if (code < 0x800) {
-            utf8 += char(0xC0 | (code >> 6));
-            utf8 += char(0x80 | (code & 0x3F));
-        } else {
-            utf8 += char(0xE0 | (code >> 12));
-            utf8 += char(0x80 | ((code >> 6) & 0x3F));
-            utf8 += char(0x80 | (code & 0x3F));
-        }
+    if (code < 0x80) {
+        utf8 += char(code);
+    } else if (code < 0x800) {
+        utf8 += char(0xC0 | (code >> 6));
+        utf8 += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        utf8 += char(0xE0 | (code >> 12));
+        utf8 += char(0x80 | ((code >> 6) & 0x3F));
+        utf8 += char(0x80 | (code & 0x3F));
+    } else {
+        utf8 += char(0xF0 | (code >> 18));
+        utf8 += char(0x80 | ((code >> 12) & 0x3F));
+        utf8 += char(0x80 | ((code >> 6) & 0x3F));
+        utf8 += char(0x80 | (code & 0x3F));
     }
-    return utf8;
 }
 
-namespace {
+char32_t Cp1250Code(unsigned char byte)
+{
+    if (byte < 0x80)
+        return byte;
+    char32_t code = kCp1250High[byte - 0x80];
+    return code == 0 ? 0xFFFD : code;  // the replacement character
+}
 
 // The code page's byte for a code point, or "?" where it has none.
 char ToCp1250(char32_t code)
@@ -202,54 +204,109 @@ char ToCp1250(char32_t code)
     return '?';
 }
 
+// The UTF-8 sequence that starts at a byte of a text.
+struct Utf8Sequence {
+    bool good;      // well formed
+    size_t length;  // its bytes; for a bad one, the longest start of a
+                    // sequence that could still be completed (one at least)
+    char32_t code;  // the code point of a good one
+};
+
+Utf8Sequence ReadUtf8(const std::string& text, size_t at)
+{
+    const size_t start = at;
+    unsigned char lead = text[at++];
+    if (lead < 0x80)
+        return {true, 1, lead};
+    // How many bytes follow the lead, and the range allowed for the first
+    // of them: that range is what rules out overlong forms (E0, F0),
+    // surrogates (ED) and code points beyond U+10FFFF (F4).
+    int more = 0;
+    char32_t code = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {false, 1, 0};  // a stray continuation byte, or a byte no character starts with
+    }
+    for (; more > 0 && at < text.size(); --more) {
+        unsigned char next = text[at];
+        if (next < low || next > high)
+            break;
+        code = (code << 6) | (next & 0x3F);
+        ++at;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {more == 0, at - start, code};
+}
+
 }  // namespace
+
+std::string Cp1250ToUtf8(const AnsiString& text)
+{
+    std::string utf8;
+    for (unsigned char byte : text)
+        AppendUtf8(utf8, Cp1250Code(byte));
+    return utf8;
+}
 
 AnsiString Utf8ToCp1250(const std::string& text)
 {
-    // Reads the well-formed sequences of UTF-8 only. A bad sequence is the
-    // longest start of one that could still be completed (one byte at least);
-    // it gives one "?", and the byte that broke it starts afresh.
+    // A bad sequence gives one "?", and the byte that broke it starts afresh.
     AnsiString out;
-    size_t at = 0;
-    while (at < text.size()) {
-        unsigned char lead = text[at++];
-        if (lead < 0x80) {
-            out += char(lead);
-            continue;
-        }
-        // How many bytes follow the lead, and the range allowed for the first
-        // of them: that range is what rules out overlong forms (E0, F0),
-        // surrogates (ED) and code points beyond U+10FFFF (F4).
-        int more = 0;
-        char32_t code = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            code = lead & 0x0F;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            code = lead & 0x07;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            out += '?';  // a stray continuation byte, or a byte no character starts with
-            continue;
-        }
-        for (; more > 0 && at < text.size(); --more) {
-            unsigned char next = text[at];
-            if (next < low || next > high)
-                break;
-            code = (code << 6) | (next & 0x3F);
-            ++at;
-            low = 0x80;
-            high = 0xBF;
-        }
-        out += more == 0 ? ToCp1250(code) : '?';
+    for (size_t at = 0; at < text.size();) {
+        Utf8Sequence sequence = ReadUtf8(text, at);
+        out += sequence.good ? ToCp1250(sequence.code) : '?';
+        at += sequence.length;
     }
     return out;
 }
+
+std::string Utf8OrCp1250ToUtf8(const std::string& text)
+{
+    std::string utf8;
+    for (size_t at = 0; at < text.size();) {
+        Utf8Sequence sequence = ReadUtf8(text, at);
+        if (sequence.good) {
+            utf8.append(text, at, sequence.length);
+            at += sequence.length;
+        } else {
+            AppendUtf8(utf8, Cp1250Code(static_cast<unsigned char>(text[at++])));
+        }
+    }
+    return utf8;
+}
+
+std::string WellFormedUtf8(const std::string& text)
+{
+    std::string utf8;
+    for (size_t at = 0; at < text.size();) {
+        Utf8Sequence sequence = ReadUtf8(text, at);
+        if (sequence.good)
+            utf8.append(text, at, sequence.length);
+        else
+            utf8 += '?';
+        at += sequence.length;
+    }
+    return utf8;
+}
+
+#ifdef VCL_UTF8_LITERALS
+std::string TextToUtf8(const AnsiString& text) { return Utf8OrCp1250ToUtf8(text); }
+AnsiString Utf8ToText(const std::string& text) { return WellFormedUtf8(text); }
+#else
+std::string TextToUtf8(const AnsiString& text) { return Cp1250ToUtf8(text); }
+AnsiString Utf8ToText(const std::string& text) { return Utf8ToCp1250(text); }
+#endif

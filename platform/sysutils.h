@@ -48,3 +48,20 @@ AnsiString FloatToStr(Extended value);
 // U+10FFFF, a stray continuation byte, a cut character), one "?" for each.
 std::string Cp1250ToUtf8(const AnsiString& text);
 AnsiString Utf8ToCp1250(const std::string& text);
+
+// A program's text as the toolkit shows it (UTF-8), and a typed text back as
+// the program holds it. The programs' literals are Windows-1250 where the
+// compiler converted them (GCC), and these are then Cp1250ToUtf8 and
+// Utf8ToCp1250. A layer built with VCL_UTF8_LITERALS serves programs whose
+// literals stayed UTF-8 (clang): it shows Utf8OrCp1250ToUtf8 of a text, and
+// keeps a typed text UTF-8 (WellFormedUtf8).
+std::string TextToUtf8(const AnsiString& text);
+AnsiString Utf8ToText(const std::string& text);
+
+// UTF-8 literals beside Windows-1250 escapes ("M\xC3\xB3j" beside
+// "k\xF3\xB3ko"): each well-formed UTF-8 sequence is kept, and every other
+// byte read as Windows-1250. A Windows-1250 text whose bytes happen to form
+// UTF-8 ("\xD3\xB3", Ó before ł) reads as UTF-8.
+std::string Utf8OrCp1250ToUtf8(const std::string& text);
+// The text with each bad sequence replaced by one "?", as Utf8ToCp1250 does.
+std::string WellFormedUtf8(const std::string& text);

@@ -7,6 +7,9 @@
 //   <TEXT     types TEXT once the command has fallen quiet ("\n" is Enter)
 //   ?waits    the command must be quiet and still running
 //   ?ends     the command must end
+//   ?shows TEXT  the command must write TEXT (its terminal control sequences
+//             left out, as a console drawn by Wine writes them between
+//             characters and in place of blanks); waits for it
 // The terminal neither echoes the typed text nor turns line ends into
 // "\r\n", so the output is the command's own bytes. Exits with the command's
 // exit status once it has ended, 100 when a step fails or the command is
@@ -42,6 +45,24 @@ constexpr milliseconds ending_time{20000};
 int master = -1;
 pid_t child = -1;
 int child_status = -1;
+// What the command wrote so far, its control sequences (ESC [ ... letter)
+// left out, and whether one is being read.
+std::string shown_text;
+bool in_sequence = false;
+
+void keep_shown(const char* bytes, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        char c = bytes[i];
+        if (c == '\x1b') {
+            in_sequence = true;
+        } else if (in_sequence) {
+            in_sequence = c == '[' || c == '?' || c == ';' || (c >= '0' && c <= '9');
+        } else {
+            shown_text += c;
+        }
+    }
+}
 
 // Reads what the command writes for at most `limit`, or until it has been
 // quiet for `quiet` (when given). Answers whether the command has ended.
@@ -60,6 +81,7 @@ bool drain(milliseconds limit, milliseconds quiet)
             ssize_t n = read(master, buffer, sizeof buffer);
             if (n > 0) {
                 fwrite(buffer, 1, static_cast<std::size_t>(n), stdout);
+                keep_shown(buffer, static_cast<std::size_t>(n));
                 last = Clock::now();
                 continue;
             }
@@ -161,6 +183,16 @@ int main(int argc, char** argv)
         } else if (step == "?waits") {
             if (drain(ending_time, quiet_time))
                 fail("the command ended instead of waiting");
+        } else if (step.rfind("?shows ", 0) == 0) {
+            std::string text = step.substr(7);
+            auto start = Clock::now();
+            while (shown_text.find(text) == std::string::npos) {
+                bool ended = drain(milliseconds{100}, milliseconds{0});
+                if (shown_text.find(text) != std::string::npos)
+                    break;
+                if (ended || Clock::now() - start >= ending_time)
+                    fail("the command did not write " + text);
+            }
         } else if (step == "?ends") {
             if (!drain(ending_time, milliseconds{0}))
                 fail("the command is still running");

@@ -4,11 +4,13 @@
 # windowed ones against the installed platform layer, the game's with its
 # pictures.
 # Usage: pupils_copy_test.sh <build folder> <source folder> <with_xvfb> <pty_dialogue>
+#          <calculator_texts object>
 set -eu
 build=$1
 source=$2
 with_xvfb=$3
 pty_dialogue=$4
+calculator_texts=$5
 # shellcheck source=packaging/tests/install_setup.sh
 . "$source/packaging/tests/install_setup.sh"
 without_documentation
@@ -22,10 +24,18 @@ mkdir "$copies"
 # take longest to build, so they build in the background meanwhile.
 link=""
 if grep -qx 'SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then link=-fsanitize=address,undefined; fi
+# The calculator's copy gets Polish letters in its caption and in the text of
+# its division by zero (polish_copy.sed), which it shows in its display and
+# then in its error box; it is linked with what reads them back from its window.
 builds=""
 for program in desk_calculator noughts_crosses; do
   (cd "$copies" && "$launcher" copy "$program" >/dev/null) || fail "copying $program failed"
-  (cd "$copies/$program" && make -s LDFLAGS="$link" >/dev/null) &
+  flags=$link
+  if [ "$program" = desk_calculator ]; then
+    sed -i -f "$source/tests/support/polish_copy.sed" "$copies/$program"/*.cpp
+    flags="$link $calculator_texts"
+  fi
+  (cd "$copies/$program" && make -s LDFLAGS="$flags" >/dev/null) &
   builds="$builds $program:$!"
 done
 
@@ -56,6 +66,13 @@ for job in $builds; do
 done
 cmp -s "$copies/noughts_crosses/img/nic.bmp" "$root/usr/share/teaching-programs/noughts_crosses/img/nic.bmp" ||
   fail "the game's copy lacks its pictures"
+
+# The Polish letters show in the calculator's window and in its box.
+out=$("$with_xvfb" "$copies/desk_calculator/desk_calculator") || fail "the calculator's copy failed: $out"
+[ "$out" = "caption: Mój kalkulator
+display: Nie można dzielić przez 0
+box: 'Nie można dzielić przez 0' is not a valid floating point value." ] ||
+  fail "the calculator's copy with Polish letters shows: $out"
 
 # The game's copy, started by make run in its folder, shows its pictures.
 export GAME_PICTURE="$source/packaging/tests/game_window_picture" PICTURE="$work/copy.pnm" IMG="$img"

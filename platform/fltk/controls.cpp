@@ -33,7 +33,7 @@ namespace {
 
 void Changed(Fl_Widget* widget, void* edit)
 {
-    EditText::Typed(*static_cast<TEdit*>(edit), Utf8ToCp1250(static_cast<Fl_Input*>(widget)->value()));
+    EditText::Typed(*static_cast<TEdit*>(edit), Utf8ToText(static_cast<Fl_Input*>(widget)->value()));
 }
 
 Fl_Input* MakeInput(TForm* form, const TControlSpec& spec)
@@ -54,7 +54,7 @@ void vcl_internal::AttachWidget(TControl& control, TForm& form, const TControlSp
     widget->labelfont(FontFace(spec.Font.Name));
     widget->labelsize(form.FontSize(spec.Font));
     if (spec.Caption && *spec.Caption)
-        widget->copy_label(Cp1250ToUtf8(spec.Caption).c_str());
+        widget->copy_label(TextToUtf8(spec.Caption).c_str());
     if (!spec.Enabled)
         widget->deactivate();
 }
@@ -85,7 +85,7 @@ TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, MakeI
 void TEdit::SetText(const AnsiString& text)
 {
     text_ = text;
-    static_cast<Fl_Input*>(Widget())->value(Cp1250ToUtf8(text).c_str());
+    static_cast<Fl_Input*>(Widget())->value(TextToUtf8(text).c_str());
 }
 
 TButton::TButton(TForm* form, const TControlSpec& spec) : TControl(form, spec, PlacedWidget<PushButton>(form, spec))

@@ -55,7 +55,7 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
 {
     int size = FL_NORMAL_SIZE;
     auto px = [size](int v) { return MulDiv(v, size, -DesignFont.Height); };  // box metrics follow the font
-    std::string shown = Cp1250ToUtf8(text);
+    std::string shown = TextToUtf8(text);
 
     int textW = 0, textH = 0;
     fl_font(FL_HELVETICA, size);
@@ -70,7 +70,7 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
     int buttonW = px(75), buttonH = px(23);
     int contentH = std::max(textH, icon);
     int w = std::max({margin + icon + gap + textW + margin, buttonW + 2 * margin, px(120),
-                      TitleBarWidth(Cp1250ToUtf8(caption), size)});
+                      TitleBarWidth(TextToUtf8(caption), size)});
     int h = margin + contentH + margin + buttonH + margin;
     size_range(w, h, w, h);
     Fl_Double_Window::size(w, h);
@@ -86,7 +86,7 @@ TMessageBoxWindow::TMessageBoxWindow(const AnsiString& text, const AnsiString& c
     ok_->labelsize(size);
     ok_->callback(CloseBox);
     end();
-    copy_label(Cp1250ToUtf8(caption).c_str());
+    copy_label(TextToUtf8(caption).c_str());
     SetWindowIcon(this);
     set_modal();
 }
@@ -109,7 +109,7 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
             // No screen to show it on: say it on the error output instead. A
             // program without a screen has no window to run, so having said
             // why, it ends there as a failed start.
-            std::fprintf(stderr, "%s: %s\n", Cp1250ToUtf8(caption).c_str(), Cp1250ToUtf8(text).c_str());
+            std::fprintf(stderr, "%s: %s\n", TextToUtf8(caption).c_str(), TextToUtf8(text).c_str());
             std::exit(1);
         }
     }

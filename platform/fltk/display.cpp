@@ -35,9 +35,8 @@ int ReportXError(Display* display, XErrorEvent* error)
 {
     char text[256];
     XGetErrorText(display, error->error_code, text, sizeof text);
-    std::fprintf(stderr, "%s: X error: %s (request %d.%d)\n",
-                 Application ? Cp1250ToUtf8(Application->Title).c_str() : "", text, error->request_code,
-                 error->minor_code);
+    std::fprintf(stderr, "%s: X error: %s (request %d.%d)\n", Application ? TextToUtf8(Application->Title).c_str() : "",
+                 text, error->request_code, error->minor_code);
     return 0;
 }
 

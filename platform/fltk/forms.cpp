@@ -103,7 +103,7 @@ void TForm::MakeWindow(const TFormSettings& settings)
     Fl_Group::current(nullptr);
     window_ = new FormWindow(this, Scale(w), Scale(h));
     Fl_Group::current(current);
-    window_->copy_label(Cp1250ToUtf8(settings.Caption).c_str());
+    window_->copy_label(TextToUtf8(settings.Caption).c_str());
     // One size only. X has no hint for a window that may be maximised but
     // not resized by its border: window managers (openbox among them) offer
     // no maximise for a window they may not resize, so a single border keeps

@@ -33,7 +33,7 @@ const void* TPopupMenu::BuildMenu()
                 menu.back().flags |= FL_MENU_DIVIDER;
             continue;
         }
-        labels.push_back(Cp1250ToUtf8(item->Caption));
+        labels.push_back(TextToUtf8(item->Caption));
         Fl_Menu_Item line{};
         line.text = labels.back().c_str();
         line.user_data_ = item;

@@ -365,6 +365,39 @@ TEST(Utf8ToCp1250, GivesOneQuestionMarkPerBadSequence)
         EXPECT_EQ(Utf8ToCp1250(c.utf8), c.cp1250) << testing::PrintToString(std::string(c.utf8));
 }
 
+// Where GCC made the literals Windows-1250, the layer reads texts as that
+// code page alone, also the bytes that happen to form UTF-8.
+TEST(TextToUtf8, ReadsTheProgramsTextsAsWindows1250)
+{
+#ifdef VCL_UTF8_LITERALS
+    GTEST_SKIP() << "a layer for UTF-8 literals (utf8_literals_test)";
+#endif
+    EXPECT_EQ(TextToUtf8("\xD3\xB3 k\xF3\xB3ko"), "Ół kółko");
+    EXPECT_EQ(Utf8ToText("Ół kółko"), "\xD3\xB3 k\xF3\xB3ko");
+}
+
+// Literals a compiler kept UTF-8, beside the Windows-1250 escapes of the
+// game's announcements.
+TEST(Utf8OrCp1250ToUtf8, KeepsUtf8AndReadsEveryOtherByteAsWindows1250)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"M\xC3\xB3j kalkulator", "Mój kalkulator"},
+        {"Wygrywa k\xF3\xB3ko!", "Wygrywa kółko!"},
+        {"Wygrywa krzy\xBFyk!", "Wygrywa krzyżyk!"},
+        {"\xC5\xBC\xF3\xB3w", "żółw"},                          // both in one text
+        {"\xF0\x9F\x98\x80 \xE2\x82", "😀 â‚"},                  // a cut character is Windows-1250
+        {"\x81\xED\xA0\x80", "\xEF\xBF\xBD\xC3\xAD\xC2\xA0€"},  // no character; a surrogate is no UTF-8
+        {"\xD3\xB3", "\xD3\xB3"},                               // Windows-1250 "Ół" reads as UTF-8 U+04F3
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8OrCp1250ToUtf8(c.text), c.shown) << testing::PrintToString(std::string(c.text));
+    EXPECT_EQ(WellFormedUtf8("\xC5\xBC\xC3\xB3\xC5\x82w k\xF3\xB3ko \x80"), "żółw k?ko ?");
+}
+
 // One converter of the C library, reset before each call.
 class Converter {
 public:

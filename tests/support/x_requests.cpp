@@ -43,14 +43,16 @@ static Window FindMappedBelow(Display* display, Window window, const std::string
     XWindowAttributes a;
     if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable)
         return 0;
+    // The UTF-8 name first: a title with letters beyond ASCII has its
+    // WM_NAME in Latin-1 or another encoding, or none (Wine in a UTF-8 locale).
+    if (!title.empty() && NetWmName(display, window) == title)
+        return window;
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name) {
         bool same = title == name;
         XFree(name);
         if (same)
             return window;
-    } else if (NetWmName(display, window) == title) {
-        return window;  // Wine in a UTF-8 locale names its windows so only
     }
     Window root, parent, *children = nullptr;
     unsigned count = 0;

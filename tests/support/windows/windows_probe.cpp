@@ -132,7 +132,12 @@ int main(int argc, char** argv)
     }
     const std::string command = argv[1];
     const bool box = command == "box";
-    HWND window = Shown(Wide(argv[2]), box ? L"#32770" : nullptr);
+    // The title as given, whatever the code page argv is in.
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    const std::wstring title = arguments && count == 3 ? arguments[2] : Wide(argv[2]);
+    LocalFree(arguments);
+    HWND window = Shown(title, box ? L"#32770" : nullptr);
     if (!window)
         return 1;
     if (command == "window")
