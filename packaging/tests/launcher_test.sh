@@ -97,6 +97,52 @@ refused "Usage: teaching-programs" copy
 refused "no program named 'nope'" copy nope
 refused "Usage: teaching-programs" copy hello a b
 
+# source: without a terminal or a display, the source itself, and status 0.
+status=0
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$launcher" source month_days 2>"$work/err") || status=$?
+{ [ "$status" -eq 0 ] && [ ! -s "$work/err" ]; } || fail "source month_days: status $status, $(cat "$work/err")"
+[ "$out" = "$(cat "$examples/month_days/miesiace_switch.cpp")" ] || fail "source month_days wrote: $out"
+
+# --terminal: a terminal that fails at once (as one without its font does)
+# gives way to the next; one that has run a while is the program's end.
+# Each stand-in does as TERMINAL_<name> says: fail at once, run a while and
+# end with 5, or note its title and run the command.
+terms="$work/terminals"
+mkdir "$terms"
+for terminal in x-terminal-emulator xterm; do
+  cat >"$terms/$terminal" <<STUB
+#!/bin/sh
+case \$TERMINAL_$(echo "$terminal" | tr -d -) in
+  fails) echo "$terminal: No suitable files for '9x18' found!" >&2; exit 134 ;;
+  slow) sleep 3; exit 5 ;;
+esac
+printf '%s %s\n' "$terminal" "\$2" >"$work/started"
+shift 3
+exec "\$@" </dev/null
+STUB
+  chmod +x "$terms/$terminal"
+done
+# in_stand_ins <x-terminal-emulator> <xterm>: status, what started, what it said.
+in_stand_ins() {
+  rm -f "$work/started"
+  status=0
+  out=$(TERMINAL_xterminalemulator=$1 TERMINAL_xterm=$2 PATH="$terms:$PATH" \
+    "$launcher" --terminal "Witaj" hello 2>"$work/err") || status=$?
+  started=$(cat "$work/started" 2>/dev/null || true)
+}
+in_stand_ins works works
+{ [ "$status" -eq 0 ] && [ "$started" = "x-terminal-emulator Witaj" ]; } || fail "--terminal: $status, $started"
+[ "$out" = "Hello world
+Wcisnij enter, aby zamknac program." ] || fail "--terminal's program wrote: $out"
+in_stand_ins fails works
+{ [ "$status" -eq 0 ] && [ "$started" = "xterm Witaj" ]; } || fail "after a failed terminal: $status, $started"
+grep -qF "x-terminal-emulator failed to start (exit status 134)" "$work/err" || fail "--terminal said: $(cat "$work/err")"
+in_stand_ins fails fails
+{ [ "$status" -eq 1 ] && [ -z "$started" ]; } || fail "with no terminal that starts: $status, $started"
+grep -qF "no terminal (x-terminal-emulator or xterm) that starts" "$work/err" || fail "--terminal said: $(cat "$work/err")"
+in_stand_ins slow works
+{ [ "$status" -eq 5 ] && [ -z "$started" ]; } || fail "a terminal that ran a while was followed by another: $status, $started"
+
 # Started through a linked folder, as /bin is linked to /usr/bin, it finds
 # its programs all the same.
 ln -s usr/bin "$root/bin"
