@@ -15,7 +15,8 @@ said=$(grep -F "Tests left out" "$work/out" || true)
 case $said in *"script/bootstrap --test"*) ;; *) fail "it does not say how to get the tests: $said" ;; esac
 ctest --test-dir "$work/build" -N | grep -qx "Total Tests: 0" || fail "tests are configured: $(ctest --test-dir "$work/build" -N)"
 targets=$(cmake --build "$work/build" --target help)
-for program in $(awk '!/^#/ && NF { print $1 }' "$1/programs.list"); do
+programs=$(awk '!/^#/ && NF { print $1 }' "$1/programs.list")
+for program in $programs; do
   printf '%s\n' "$targets" | grep -qx "\.\.\. $program" || fail "$program is not built"
 done
 echo "plain_build_test: without GoogleTest the programs are built and the tests left out, with a word on how to get them"
