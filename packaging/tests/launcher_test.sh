@@ -143,6 +143,26 @@ grep -qF "no terminal (x-terminal-emulator or xterm) that starts" "$work/err" ||
 in_stand_ins slow works
 { [ "$status" -eq 5 ] && [ -z "$started" ]; } || fail "a terminal that ran a while was followed by another: $status, $started"
 
+# copy of a windowed program without teaching-programs-dev: the command that
+# installs it here, from its file where it lies (in the downloads, here), or
+# else where that file comes from.
+rm -rf "$root/usr/include/teaching-programs"
+version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source/debian/changelog")
+dev_deb="teaching-programs-dev_${version}_$(dpkg --print-architecture).deb"
+copies="$work/class copies"
+mkdir -p "$copies" "$HOME/Downloads"
+# copy_says <folder> <what it must say>
+copy_says() {
+  (cd "$copies" && "$launcher" copy desk_calculator "$1" >/dev/null 2>"$work/err") || fail "copy failed"
+  grep -qxF "$2" "$work/err" || fail "copy without teaching-programs-dev said: $(cat "$work/err")"
+}
+copy_says first "  sudo apt-get install ./$dev_deb"
+grep -qF "script/package" "$work/err" || fail "copy does not say where teaching-programs-dev comes from: $(cat "$work/err")"
+: >"$HOME/Downloads/$dev_deb"
+copy_says second "  sudo apt-get install $HOME/Downloads/$dev_deb"
+: >"$copies/$dev_deb"
+copy_says third "  sudo apt-get install '$copies/$dev_deb'"
+
 # Started through a linked folder, as /bin is linked to /usr/bin, it finds
 # its programs all the same.
 ln -s usr/bin "$root/bin"
