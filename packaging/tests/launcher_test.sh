@@ -10,6 +10,9 @@ pty_dialogue=$3
 # shellcheck source=packaging/tests/install_setup.sh
 . "$source/packaging/tests/install_setup.sh"
 without_documentation
+# The launcher speaks the user's language: English unless said otherwise.
+unset LANGUAGE
+export LC_ALL=C
 
 # The dialogues in a terminal wait at each step for the program to fall
 # quiet, which takes its time: they run side by side in the background while
@@ -162,6 +165,49 @@ grep -qF "script/package" "$work/err" || fail "copy does not say where teaching-
 copy_says second "  sudo apt-get install $HOME/Downloads/$dev_deb"
 : >"$copies/$dev_deb"
 copy_says third "  sudo apt-get install '$copies/$dev_deb'"
+
+# In Polish: every text of the launcher has its translation, and none is
+# left over (pl.po against the texts the launcher says), ...
+xgettext -L Shell -k -ksay --from-code=UTF-8 -o "$work/launcher.pot" "$source/packaging/launcher/teaching-programs.in"
+msgmerge -q --no-fuzzy-matching -o "$work/merged.po" "$source/packaging/launcher/pl.po" "$work/launcher.pot"
+untranslated=$(msgattrib --untranslated --no-obsolete "$work/merged.po" | grep '^msgid' | grep -v '^msgid ""$' || true)
+[ -z "$untranslated" ] || fail "pl.po lacks the Polish of: $untranslated"
+! grep -q '^#~' "$work/merged.po" || fail "pl.po translates texts the launcher no longer has: $(grep '^#~ msgid' "$work/merged.po")"
+# ... and they show under a Polish locale, both as a Polish desktop sets it
+# (LANG, with the locale built here, as no system locale need be there) and
+# with LANGUAGE, which any locale but C lets choose: the list with what each
+# program does as the Polish menu says it, the usage, the errors; the line
+# that ends a waited program stays as it is.
+localedef -i pl_PL -f UTF-8 "$work/pl_PL.UTF-8" 2>/dev/null || [ -f "$work/pl_PL.UTF-8/LC_CTYPE" ] ||
+  fail "the Polish locale cannot be built (localedef, from the package locales)"
+# polish <how> <command>...: the command under a Polish locale, set by LANG
+# or by LANGUAGE.
+polish() {
+  how=$1
+  shift
+  case $how in
+    LANG) env -u LC_ALL LOCPATH="$work" LANG=pl_PL.UTF-8 "$@" ;;
+    LANGUAGE) env -u LC_ALL LANGUAGE=pl LANG=C.UTF-8 "$@" ;;
+  esac
+}
+for how in LANG LANGUAGE; do
+  shown=$(polish "$how" "$launcher")
+  for program in $programs; do
+    comment=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]")
+    printf '%s\n' "$shown" | grep -qxF "$(printf '%-20s %s' "$program" "$comment")" ||
+      fail "under $how the list lacks $program: $comment; it shows: $shown"
+  done
+  status=0
+  polish "$how" "$launcher" nope 2>"$work/err" || status=$?
+  { [ "$status" -eq 2 ] &&
+    grep -qxF "teaching-programs: nie ma programu o nazwie 'nope'; samo 'teaching-programs' wypisuje listę programów" "$work/err"; } ||
+    fail "under $how an unknown program: $status, $(cat "$work/err")"
+  polish "$how" "$launcher" --help | grep -q '^Użycie: teaching-programs \[--wait\] <program>$' ||
+    fail "under $how the usage is: $(polish "$how" "$launcher" --help)"
+  out=$(polish "$how" "$launcher" --wait count_to_ten </dev/null; echo .)
+  [ "$out" = "$(seq 10)
+$ended." ] || fail "under $how a waited program ends with: $out"
+done
 
 # Started through a linked folder, as /bin is linked to /usr/bin, it finds
 # its programs all the same.
