@@ -17,6 +17,7 @@ expected=$(
     echo "644 usr/share/man/man1/teaching-programs.1"
     echo "644 usr/share/man/pl/man1/teaching-programs.1"
     echo "644 usr/share/teaching-programs/programs.list"
+    echo "644 usr/share/locale/pl/LC_MESSAGES/teaching-programs.mo"
     echo "644 usr/share/doc/teaching-programs/README"
     # The platform layer for the pupils' copies of the windowed programs.
     echo "644 usr/include/teaching-programs/vcl.h"

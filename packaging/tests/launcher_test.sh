@@ -10,6 +10,9 @@ pty_dialogue=$3
 # shellcheck source=packaging/tests/install_setup.sh
 . "$source/packaging/tests/install_setup.sh"
 without_documentation
+# The launcher speaks the user's language: English unless said otherwise.
+unset LANGUAGE
+export LC_ALL=C
 
 # The dialogues in a terminal wait at each step for the program to fall
 # quiet, which takes its time: they run side by side in the background while
@@ -96,6 +99,115 @@ refused "no program named 'nope'" --terminal Nope nope
 refused "Usage: teaching-programs" copy
 refused "no program named 'nope'" copy nope
 refused "Usage: teaching-programs" copy hello a b
+
+# source: without a terminal or a display, the source itself, and status 0.
+status=0
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$launcher" source month_days 2>"$work/err") || status=$?
+{ [ "$status" -eq 0 ] && [ ! -s "$work/err" ]; } || fail "source month_days: status $status, $(cat "$work/err")"
+[ "$out" = "$(cat "$examples/month_days/miesiace_switch.cpp")" ] || fail "source month_days wrote: $out"
+
+# --terminal: a terminal that fails at once (as one without its font does)
+# gives way to the next; one that has run a while is the program's end.
+# Each stand-in does as TERMINAL_<name> says: fail at once, run a while and
+# end with 5, or note its title and run the command.
+terms="$work/terminals"
+mkdir "$terms"
+for terminal in x-terminal-emulator xterm; do
+  cat >"$terms/$terminal" <<STUB
+#!/bin/sh
+case \$TERMINAL_$(echo "$terminal" | tr -d -) in
+  fails) echo "$terminal: No suitable files for '9x18' found!" >&2; exit 134 ;;
+  slow) sleep 3; exit 5 ;;
+esac
+printf '%s %s\n' "$terminal" "\$2" >"$work/started"
+shift 3
+exec "\$@" </dev/null
+STUB
+  chmod +x "$terms/$terminal"
+done
+# in_stand_ins <x-terminal-emulator> <xterm>: status, what started, what it said.
+in_stand_ins() {
+  rm -f "$work/started"
+  status=0
+  out=$(TERMINAL_xterminalemulator=$1 TERMINAL_xterm=$2 PATH="$terms:$PATH" \
+    "$launcher" --terminal "Witaj" hello 2>"$work/err") || status=$?
+  started=$(cat "$work/started" 2>/dev/null || true)
+}
+in_stand_ins works works
+{ [ "$status" -eq 0 ] && [ "$started" = "x-terminal-emulator Witaj" ]; } || fail "--terminal: $status, $started"
+[ "$out" = "Hello world
+Wcisnij enter, aby zamknac program." ] || fail "--terminal's program wrote: $out"
+in_stand_ins fails works
+{ [ "$status" -eq 0 ] && [ "$started" = "xterm Witaj" ]; } || fail "after a failed terminal: $status, $started"
+grep -qF "x-terminal-emulator failed to start (exit status 134)" "$work/err" || fail "--terminal said: $(cat "$work/err")"
+in_stand_ins fails fails
+{ [ "$status" -eq 1 ] && [ -z "$started" ]; } || fail "with no terminal that starts: $status, $started"
+grep -qF "no terminal (x-terminal-emulator or xterm) that starts" "$work/err" || fail "--terminal said: $(cat "$work/err")"
+in_stand_ins slow works
+{ [ "$status" -eq 5 ] && [ -z "$started" ]; } || fail "a terminal that ran a while was followed by another: $status, $started"
+
+# copy of a windowed program without teaching-programs-dev: the command that
+# installs it here, from its file where it lies (in the downloads, here), or
+# else where that file comes from.
+rm -rf "$root/usr/include/teaching-programs"
+version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source/debian/changelog")
+dev_deb="teaching-programs-dev_${version}_$(dpkg --print-architecture).deb"
+copies="$work/class copies"
+mkdir -p "$copies" "$HOME/Downloads"
+# copy_says <folder> <what it must say>
+copy_says() {
+  (cd "$copies" && "$launcher" copy desk_calculator "$1" >/dev/null 2>"$work/err") || fail "copy failed"
+  grep -qxF "$2" "$work/err" || fail "copy without teaching-programs-dev said: $(cat "$work/err")"
+}
+copy_says first "  sudo apt-get install ./$dev_deb"
+grep -qF "script/package" "$work/err" || fail "copy does not say where teaching-programs-dev comes from: $(cat "$work/err")"
+: >"$HOME/Downloads/$dev_deb"
+copy_says second "  sudo apt-get install $HOME/Downloads/$dev_deb"
+: >"$copies/$dev_deb"
+copy_says third "  sudo apt-get install '$copies/$dev_deb'"
+
+# In Polish: every text of the launcher has its translation, and none is
+# left over (pl.po against the texts the launcher says), ...
+xgettext -L Shell -k -ksay --from-code=UTF-8 -o "$work/launcher.pot" "$source/packaging/launcher/teaching-programs.in"
+msgmerge -q --no-fuzzy-matching -o "$work/merged.po" "$source/packaging/launcher/pl.po" "$work/launcher.pot"
+untranslated=$(msgattrib --untranslated --no-obsolete "$work/merged.po" | grep '^msgid' | grep -v '^msgid ""$' || true)
+[ -z "$untranslated" ] || fail "pl.po lacks the Polish of: $untranslated"
+! grep -q '^#~' "$work/merged.po" || fail "pl.po translates texts the launcher no longer has: $(grep '^#~ msgid' "$work/merged.po")"
+# ... and they show under a Polish locale, both as a Polish desktop sets it
+# (LANG, with the locale built here, as no system locale need be there) and
+# with LANGUAGE, which any locale but C lets choose: the list with what each
+# program does as the Polish menu says it, the usage, the errors; the line
+# that ends a waited program stays as it is.
+localedef -i pl_PL -f UTF-8 "$work/pl_PL.UTF-8" 2>/dev/null || [ -f "$work/pl_PL.UTF-8/LC_CTYPE" ] ||
+  fail "the Polish locale cannot be built (localedef, from the package locales)"
+# polish <how> <command>...: the command under a Polish locale, set by LANG
+# or by LANGUAGE.
+polish() {
+  how=$1
+  shift
+  case $how in
+    LANG) env -u LC_ALL LOCPATH="$work" LANG=pl_PL.UTF-8 "$@" ;;
+    LANGUAGE) env -u LC_ALL LANGUAGE=pl LANG=C.UTF-8 "$@" ;;
+  esac
+}
+for how in LANG LANGUAGE; do
+  shown=$(polish "$how" "$launcher")
+  for program in $programs; do
+    comment=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]")
+    printf '%s\n' "$shown" | grep -qxF "$(printf '%-20s %s' "$program" "$comment")" ||
+      fail "under $how the list lacks $program: $comment; it shows: $shown"
+  done
+  status=0
+  polish "$how" "$launcher" nope 2>"$work/err" || status=$?
+  { [ "$status" -eq 2 ] &&
+    grep -qxF "teaching-programs: nie ma programu o nazwie 'nope'; samo 'teaching-programs' wypisuje listę programów" "$work/err"; } ||
+    fail "under $how an unknown program: $status, $(cat "$work/err")"
+  polish "$how" "$launcher" --help | grep -q '^Użycie: teaching-programs \[--wait\] <program>$' ||
+    fail "under $how the usage is: $(polish "$how" "$launcher" --help)"
+  out=$(polish "$how" "$launcher" --wait count_to_ten </dev/null; echo .)
+  [ "$out" = "$(seq 10)
+$ended." ] || fail "under $how a waited program ends with: $out"
+done
 
 # Started through a linked folder, as /bin is linked to /usr/bin, it finds
 # its programs all the same.

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The README's table of the programs says what programs.list says, in its
-# order, and links each program to source files that exist.
+# order, and links each program to source files that exist, all those that
+# a pupil's copy of it holds.
 # Usage: readme_test.sh <source folder>
 set -eu
 cd "$1"
@@ -29,10 +30,11 @@ for program in $programs; do
       *) fail "$program's row links $link, outside its folder" ;;
     esac
   done
-  if [ -d "console/$program" ]; then
-    for source in "console/$program"/*.cpp; do
-      printf '%s\n' "$links" | grep -qxF "$source" || fail "$program's row does not link $source"
-    done
-  fi
+  # It links every file a pupil's copy holds: a console program's one
+  # source, every source at the top of a windowed program's folder.
+  for source in "console/$program"/*.cpp "$program"/*.cpp "$program"/*.h; do
+    [ -f "$source" ] || continue
+    printf '%s\n' "$links" | grep -qxF "$source" || fail "$program's row does not link $source"
+  done
 done
 echo "readme_test: the README lists the programs of programs.list, with their sources"

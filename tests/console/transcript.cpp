@@ -10,6 +10,11 @@
 // --patience sets how long a program's output or end is waited for (20 s by
 // default); the driver's own test, whose faulty cases wait it out, takes less.
 //
+// A failed case is reported with its input, the expected and the actual
+// output in the table's notation (UTF-8 shown as the letters it is), the
+// first difference marked, and the table's file and line, where the case's
+// expectations are changed when the program's new behaviour is meant.
+//
 // A table holds cases separated by blank lines. Lines starting with '#' are
 // comments. A case starts with a sentence (unindented) saying what it shows,
 // followed by indented lines:
@@ -69,6 +74,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -124,36 +130,98 @@ struct Case {
     bool output_open_line = false;
 };
 
-// The table's notation for bytes: printable ASCII as is, "\\" and "\xNN" for
-// the rest, '$' for each line end and no '$' after a missing last one.
-std::string show(const std::string& bytes, const char* prefix)
+// The length of the UTF-8 sequence of a printable character (no control
+// character of Latin-1's upper half) at the start of `bytes`, or 0.
+std::size_t printable_utf8(std::string_view bytes)
 {
-    if (bytes.empty())
-        return std::string(prefix, std::strlen(prefix) - 2) + "(nothing)\n";
-    std::string shown = prefix;
-    for (unsigned char ch : bytes.substr(0, shown_bytes)) {
-        if (ch == '\n') {
-            shown += "$\n";
-            shown += prefix;
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    auto continues = [&](std::size_t i) { return i < bytes.size() && (byte(i) & 0xc0) == 0x80; };
+    if (bytes.empty() || byte(0) < 0xc2 || byte(0) > 0xf4)
+        return 0;
+    std::size_t length = byte(0) < 0xe0 ? 2 : byte(0) < 0xf0 ? 3 : 4;
+    for (std::size_t i = 1; i < length; ++i)
+        if (!continues(i))
+            return 0;
+    // Overlong forms, UTF-16's surrogates, beyond U+10FFFF, and U+0080 to U+009F.
+    if ((byte(0) == 0xe0 && byte(1) < 0xa0) || (byte(0) == 0xed && byte(1) >= 0xa0) ||
+        (byte(0) == 0xf0 && byte(1) < 0x90) || (byte(0) == 0xf4 && byte(1) >= 0x90) ||
+        (byte(0) == 0xc2 && byte(1) < 0xa0))
+        return 0;
+    return length;
+}
+
+// One line of bytes (its line end left out) in the table's notation:
+// printable ASCII and UTF-8 as they are, "\\" and "\xNN" for the rest. With
+// `columns`, the screen columns of the shown text go there.
+std::string show_line(std::string_view bytes, std::size_t* columns = nullptr)
+{
+    std::string shown;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        auto ch = static_cast<unsigned char>(bytes[i]);
+        if (std::size_t length = printable_utf8(bytes.substr(i))) {
+            shown.append(bytes.substr(i, length));
+            width += 1;
+            i += length - 1;
         } else if (ch == '\\') {
             shown += "\\\\";
+            width += 2;
         } else if (ch < 0x20 || ch >= 0x7f) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02x", ch);
             shown += hex;
+            width += 4;
         } else {
             shown += static_cast<char>(ch);
+            width += 1;
         }
     }
-    // Drop the empty prefix left after a final line end.
-    if (bytes.size() <= shown_bytes && bytes.back() == '\n')
-        shown.resize(shown.size() - std::strlen(prefix));
-    else
-        shown += "\n";
+    if (columns)
+        *columns = width;
+    return shown;
+}
+
+// Bytes in the table's notation, a line to a line after `prefix`: '$' for
+// each line end and no '$' after a missing last one.
+std::string show(const std::string& bytes, const char* prefix)
+{
+    if (bytes.empty())
+        return std::string(prefix, std::strlen(prefix) - 2) + "(nothing)\n";
+    std::string shown;
+    const std::string_view part = std::string_view(bytes).substr(0, shown_bytes);
+    for (std::size_t start = 0; start < part.size();) {
+        std::size_t end = part.find('\n', start);
+        shown += prefix + show_line(part.substr(start, end - start)) + (end == std::string_view::npos ? "\n" : "$\n");
+        start = end == std::string_view::npos ? part.size() : end + 1;
+    }
     if (bytes.size() > shown_bytes)
         shown += std::string(prefix, std::strlen(prefix) - 2) + "... and " +
                  std::to_string(bytes.size() - shown_bytes) + " bytes more\n";
     return shown;
+}
+
+// Where the actual output first parts from the expected: the line of each
+// (its line end shown, or its absence), one below the other, and a mark
+// under the first character that differs.
+std::string show_difference(const std::string& expected, const std::string& actual)
+{
+    std::size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
+    const std::size_t line_start = at == 0 ? 0 : expected.rfind('\n', at - 1) + 1;
+    const std::size_t line = static_cast<std::size_t>(std::count(expected.begin(), expected.begin() + at, '\n')) + 1;
+    // The line from its start, with its '$' if it has one.
+    auto line_of = [&](const std::string& text) {
+        if (line_start >= text.size())
+            return std::string("(nothing)");
+        std::size_t end = text.find('\n', line_start);
+        return show_line(std::string_view(text).substr(line_start, end - line_start)) +
+               (end == std::string::npos ? "" : "$");
+    };
+    std::size_t column = 0;
+    show_line(std::string_view(expected).substr(line_start, at - line_start), &column);
+    return "  the first difference, in line " + std::to_string(line) + " of the output (expected, then actual):\n" +
+           "    > " + line_of(expected) + "\n    > " + line_of(actual) + "\n      " + std::string(column, ' ') + "^\n";
 }
 
 std::optional<std::string> unescape(const std::string& text)
@@ -647,14 +715,6 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
     return verdict("");
 }
 
-std::size_t first_difference(const std::string& a, const std::string& b)
-{
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    return i;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -737,8 +797,10 @@ int main(int argc, char** argv)
                       << show(expected, "    > ") << "  actual output:\n"
                       << show(verdict.output, "    > ");
             if (verdict.output != expected)
-                std::cout << "  first difference at byte " << first_difference(expected, verdict.output) << "\n";
-            std::cout << "\n";
+                std::cout << show_difference(expected, verdict.output);
+            std::cout << c.file << ":" << c.line
+                      << ": if the program's new behaviour is meant, change what this case expects ('>' and 'then:' "
+                         "lines) here\n\n";
         }
         failed += case_failed ? 1 : 0;
     }
