@@ -58,6 +58,17 @@ function(check_program_folder)
   endif()
 endfunction()
 
+# theme_icon(<program> <variable>): the name of the program's icon in the
+# desktop's icon theme (packaging/icons): a windowed program's own, and one
+# for all the console exercises.
+function(theme_icon program variable)
+  if(program IN_LIST CONSOLE_PROGRAMS)
+    set(${variable} org.example.teaching_programs.console PARENT_SCOPE)
+  else()
+    set(${variable} org.example.teaching_programs.${program} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # pupil_sources(<program> <variable>): the source files given to the pupils: a
 # console program's one file; a windowed program's engine, window unit, icon
 # and entry routine.

@@ -29,7 +29,7 @@ target_link_options(web_console_options INTERFACE
   -sMODULARIZE
   -sEXPORT_NAME=Program
   -sINVOKE_RUN=0
-  "-sEXPORTED_FUNCTIONS=[\"_main\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_fflush\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\"]"
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=[\"fd_read\"]"

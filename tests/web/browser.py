@@ -3,13 +3,17 @@
 
 Each Browser has a fresh profile of its own, removed when it ends; the browser
 ends with the process that started it, however that ends (a small watcher
-process takes care of it)."""
+process takes care of it). Starting one takes a good part of a second, so a
+process that runs many short ones (the transcript driver, through
+console_page) is given one to share: with_browser starts it and serves it on
+a Unix socket named in $TEACHING_PROGRAMS_BROWSER, and Browser() connects to
+that when it is set; each user opens tabs of its own there."""
 
 import fcntl
 import json
 import os
 import shutil
-import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -53,29 +57,39 @@ def find_chromium():
     return None
 
 
-def why_unusable():
-    """Why no browser can run here, or None when one can."""
-    path = find_chromium()
-    if not path:
-        return "no chromium here (script/bootstrap --test installs it)"
-    try:
-        with Browser() as browser:
-            browser.call("Browser.getVersion")
-    except Exception as error:  # any failure to start is a reason to skip
-        return "chromium does not start headless here: %s" % error
-    return None
-
-
 class BrowserError(Exception):
     pass
 
 
+SHARED = "TEACHING_PROGRAMS_BROWSER"
+
+
 class Browser:
-    def __init__(self, timeout=20.0):
+    def __init__(self, timeout=20.0, shared=True, on_message=None):
+        self.timeout = timeout
+        self._on_message = on_message
+        self._next = 0
+        self._lock = threading.Lock()
+        self._replies = {}
+        self._mine = set()  # the ids of this process's own commands
+        self._events = []
+        self._closed = False
+        self._arrived = threading.Condition(self._lock)
+        self.process = None
+        if shared and os.environ.get(SHARED):
+            self._socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self._socket.connect(os.environ[SHARED])
+            self._commands = self._answers = self._socket.fileno()
+        else:
+            self._socket = None
+            self._start()
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _start(self):
         path = find_chromium()
         if not path:
             raise BrowserError("no chromium")
-        self.timeout = timeout
         self.profile = tempfile.mkdtemp(prefix="teaching-programs-chromium-")
         flags = list(FLAGS) + ["--user-data-dir=" + self.profile]
         # The sandbox needs a user who is not root.
@@ -102,13 +116,6 @@ class Browser:
             stderr=subprocess.DEVNULL,
             start_new_session=True,
         )
-        self._next = 0
-        self._lock = threading.Lock()
-        self._replies = {}
-        self._events = []
-        self._arrived = threading.Condition(self._lock)
-        self._reader = threading.Thread(target=self._read, daemon=True)
-        self._reader.start()
 
     def __enter__(self):
         return self
@@ -117,6 +124,13 @@ class Browser:
         self.close()
 
     def close(self):
+        if self._socket:
+            # The tabs opened through a shared browser are closed by its server.
+            self._socket.close()
+            self._socket = None
+            return
+        if not self.process:
+            return
         try:
             self.call("Browser.close")
         except BrowserError:
@@ -131,6 +145,7 @@ class Browser:
             pass
         self._watcher.stdin.close()
         self._watcher.wait()
+        self.process = None
 
     def _read(self):
         pending = b""
@@ -143,11 +158,16 @@ class Browser:
                 with self._lock:
                     self._closed = True
                     self._arrived.notify_all()
+                if self._on_message:
+                    self._on_message(None)
                 return
             pending += chunk
             while b"\0" in pending:
                 message, pending = pending.split(b"\0", 1)
                 message = json.loads(message)
+                if self._on_message and message.get("id") not in self._mine:
+                    self._on_message(message)
+                    continue
                 with self._lock:
                     if "id" in message:
                         self._replies[message["id"]] = message
@@ -160,23 +180,32 @@ class Browser:
         with self._lock:
             self._next += 1
             number = self._next
+            self._mine.add(number)
         message = {"id": number, "method": method, "params": params or {}}
         if session:
             message["sessionId"] = session
-        os.write(self._commands, json.dumps(message).encode() + b"\0")
+        self.send(message)
         deadline = time.monotonic() + self.timeout
         with self._lock:
             while number not in self._replies:
-                if getattr(self, "_closed", False):
+                if self._closed:
                     raise BrowserError("the browser has gone")
                 left = deadline - time.monotonic()
                 if left <= 0:
                     raise BrowserError("no answer to " + method)
                 self._arrived.wait(left)
             reply = self._replies.pop(number)
+            self._mine.discard(number)
         if "error" in reply:
             raise BrowserError("%s: %s" % (method, reply["error"].get("message")))
         return reply.get("result", {})
+
+    def send(self, message):
+        """Sends one message as it is."""
+        data = json.dumps(message).encode() + b"\0"
+        with self._lock:
+            while data:
+                data = data[os.write(self._commands, data):]
 
     def events(self):
         """The events that came since the last call, and forgets them."""
