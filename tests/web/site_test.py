@@ -103,10 +103,11 @@ class Site(unittest.TestCase):
                     params = event.get("params", {})
                     if event["method"] == "Network.requestWillBeSent":
                         asked = params["request"]["url"]
-                        if not asked.startswith(base) or not self.exists(asked, base):
+                        # A data: URL is bytes of the page's own files (the program's WebAssembly).
+                        if not asked.startswith("data:") and (not asked.startswith(base) or not self.exists(asked, base)):
                             problems.append("asked for " + asked)
                     elif event["method"] == "Log.entryAdded" and params["entry"]["level"] == "error":
-                        problems.append(params["entry"]["text"])
+                        problems.append(params["entry"]["text"][:300])
                     elif event["method"] == "Runtime.exceptionThrown":
                         problems.append(params["exceptionDetails"].get("text", "an exception"))
                 self.assertEqual(problems, [])
