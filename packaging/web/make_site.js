@@ -23,8 +23,6 @@ const CSP = [
   "default-src 'none'",
   // Instantiating the program's WebAssembly needs 'wasm-unsafe-eval'.
   "script-src 'self' 'wasm-unsafe-eval'",
-  // The program's script holds its WebAssembly as a data: URL, which it reads with fetch.
-  "connect-src data:",
   "style-src 'self'",
   "img-src 'self'",
   "base-uri 'none'",

@@ -20,7 +20,7 @@ from browser import Browser  # noqa: E402
 
 PAGE = """<!DOCTYPE html>
 <html lang="pl"><head><meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src data:; style-src 'self'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'">
 <link rel="stylesheet" href="console.css">
 <script src="console_fixture.js" defer></script><script src="console.js" defer></script>
 </head><body><div id="console" class="console" data-program="console_fixture"></div></body></html>

@@ -103,8 +103,7 @@ class Site(unittest.TestCase):
                     params = event.get("params", {})
                     if event["method"] == "Network.requestWillBeSent":
                         asked = params["request"]["url"]
-                        # A data: URL is bytes of the page's own files (the program's WebAssembly).
-                        if not asked.startswith("data:") and (not asked.startswith(base) or not self.exists(asked, base)):
+                        if not asked.startswith(base) or not self.exists(asked, base):
                             problems.append("asked for " + asked)
                     elif event["method"] == "Log.entryAdded" and params["entry"]["level"] == "error":
                         problems.append(params["entry"]["text"][:300])
