@@ -60,7 +60,7 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = "http://127.0.0.1:%d/" % server.server_address[1]
     pages = sorted(name for name in os.listdir(site) if name.endswith(".js") and name != "console.js")
-    print("%-20s %16s %12s" % ("page", "first prompt", "gzip'd"))
+    print("%-24s %14s %12s" % ("page", "first prompt", "gzip'd"))
     for script in pages:
         page = script[:-3] + ".html"
         times = []
@@ -73,7 +73,7 @@ def main():
             if url.startswith(base):
                 with open(os.path.join(site, urllib.parse.unquote(url[len(base):])), "rb") as file:
                     size += len(gzip.compress(file.read(), 6))
-        print("%-20s %13.0f ms %9.1f KB" % (page, statistics.median(times), size / 1000))
+        print("%-24s %11.0f ms %9.1f KB" % (page, statistics.median(times), size / 1000))
     server.shutdown()
     return 0
 
