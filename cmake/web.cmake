@@ -12,11 +12,10 @@ set(WEB_CONSOLE_DIR ${PROJECT_SOURCE_DIR}/web/console)
 
 # The read of standard input waits for the pupil's line: ASYNCIFY suspends the
 # program in it. Only what can be on the stack during a read needs that; what
-# only writes, and the wide-character streams, are left as they are, which
-# keeps the file small.
+# only writes is left as it is, which keeps the file smaller.
 set(WEB_ASYNCIFY_REMOVE
-    "*wchar_t*" printf_core vsnprintf pop_arg fmt_fp "*num_put*" "std::__2::basic_ostream*" "*sputn*" __fwritex
-    fwrite fflush __stdio_write "*__stdoutbuf*" "*pubsync*")
+    printf_core vsnprintf pop_arg fmt_fp "*num_put*" "std::__2::basic_ostream*" "*sputn*" __fwritex fwrite fflush
+    __stdio_write "*__stdoutbuf*" "*pubsync*")
 list(JOIN WEB_ASYNCIFY_REMOVE "\",\"" web_asyncify_remove)
 
 add_library(web_console_options INTERFACE)
