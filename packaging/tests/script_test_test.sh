@@ -91,13 +91,13 @@ echo two >"$tree/tests/a.t"
 run with ctest:build "a tracked file changed"
 run with none "they failed in the last run"
 run without none "nothing changed since they passed"
-# script/test <program> runs that program's tests but those under Wine, and
-# keeps the build's settings, the Windows build's folder among them, so that
-# its other tests stay.
+# script/test <program> runs that program's tests but those under Wine and in
+# the browser, and keeps the build's settings, the Windows build's folder
+# among them, so that its other tests stay.
 : >"$work/calls.cmake"
 : >"$work/calls.ctest"
 PATH="$work/bin:$PATH" CALLS="$work/calls" FAIL=none "$tree/script/test" hello >"$work/out" 2>&1 ||
   fail "script/test hello failed: $(cat "$work/out")"
 ! grep -q WINDOWS_BIN "$work/calls.cmake" || fail "script/test hello configures the build anew: $(cat "$work/calls.cmake")"
-grep -q -e '-LE wine' "$work/calls.ctest" || fail "script/test hello runs the tests under Wine: $(cat "$work/calls.ctest")"
+grep -q -e '-LE wine|web' "$work/calls.ctest" || fail "script/test hello runs the tests under Wine or in the browser: $(cat "$work/calls.ctest")"
 echo "script_test_test: script/test fails when any one of its steps fails, leaves out the tests under Wine while nothing they use has changed, and keeps the build's tests for one program's"
