@@ -187,15 +187,42 @@ foreach(file IN LISTS platform_files)
 endforeach()
 
 # A console exercise's zbuduj.bat builds its one .cpp file, whatever its name
-# (a for loop hands cmd's own name of it to g++), starts it in the same
-# window and waits for a key at the end.
+# (a for loop hands cmd's own name of it to g++), with what the Windows build
+# links into every exercise beside it (the console's code pages), which
+# kod/platform/console/ holds once; it starts the exercise in the same window
+# and waits for a key at the end.
+set(console_files "")
 foreach(program IN LISTS CONSOLE_PROGRAMS)
+  get_target_property(folder ${program} SOURCE_DIR)
+  get_target_property(target_sources ${program} SOURCES)
+  set(beside "")
+  foreach(file IN LISTS target_sources)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${folder} NORMALIZE)
+    if(file MATCHES "\\.cpp$" AND NOT file MATCHES "^${PROJECT_BINARY_DIR}/" AND NOT file STREQUAL CONSOLE_SOURCE_${program})
+      get_filename_component(name ${file} NAME)
+      list(APPEND console_files ${file})
+      list(APPEND beside "..\\platform\\console\\${name}")
+    endif()
+  endforeach()
   set(PROGRAM ${program})
   set(WHAT "cwiczenie ${program}")
   set(FROM "z pliku .cpp w tym folderze")
   list(JOIN PUPIL_FLAGS " " FLAGS)
-  set(BUILD "for %%f in (*.cpp) do g++ %FLAGS% \"%%f\" -o ${program}.exe -static")
+  string(JOIN " " line g++ %FLAGS% "\"%%f\"" ${beside} -o ${program}.exe -static)
+  set(BUILD "for %%f in (*.cpp) do ${line}")
+  if(beside)
+    list(JOIN beside " " names)
+    set(BUILD "rem ${names} przelacza konsole na UTF-8${CRLF}"
+              "rem na czas dzialania cwiczenia: polskie litery w jego napisach pokazuja sie${CRLF}"
+              "rem wtedy dobrze (patrz CZYTAJ.txt).${CRLF}"
+              "${BUILD}")
+    string(JOIN "" BUILD ${BUILD})
+  endif()
   set(RUN "${program}.exe${CRLF}echo.${CRLF}pause")
   configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/zbuduj.bat DESTINATION kod/${program})
 endforeach()
+if(console_files)
+  list(REMOVE_DUPLICATES console_files)
+  install(FILES ${console_files} DESTINATION kod/platform/console)
+endif()
