@@ -6,11 +6,12 @@
 # targets here, so the pupil's build follows the project's.
 
 # The compile options of the pupils' builds (-std and the warnings as the
-# project's own build has them), one more a word more here; a windowed
-# program's own (its texts' character set, say) come after these. zbuduj.bat
-# writes them on its "set FLAGS=" line, CMakeLists.txt one to a line.
+# project's own build has them), one more a word more here. zbuduj.bat
+# writes them on its "set FLAGS=" line, CMakeLists.txt one to a line. A
+# windowed program's own files, not the layer's, also take its texts'
+# character set (SOURCE_CHARSET_FLAGS), as in the project's build: on the
+# .bat's "set CHARSET=" line, in CMakeLists.txt's CHARSET.
 set(PUPIL_FLAGS -std=c++20 -O2 -Wall -Wextra)
-set(PUPIL_WINDOWED_FLAGS)
 
 set(pupil_templates ${CMAKE_CURRENT_SOURCE_DIR}/build_files)
 set(CRLF "\r\n")
@@ -96,18 +97,25 @@ foreach(program IN LISTS WINDOWED_PROGRAMS)
   set(rc_files ${sources})
   list(FILTER rc_files INCLUDE REGEX "\\.rc$")
   list(FILTER sources EXCLUDE REGEX "\\.rc$")
+  # The program's own .cpp files, and the layer's.
+  list(FILTER own EXCLUDE REGEX "\\.rc$")
+  set(layer ${sources})
+  list(REMOVE_ITEM layer ${own})
 
   # zbuduj.bat: windres turns each .rc into an object beside the program,
-  # then one g++ line builds it. Windows' separators; every path is ASCII.
+  # g++ the program's own files, with their texts' character set; then one
+  # g++ line builds it from those and the layer's sources. Windows'
+  # separators; every path is ASCII.
   set(PROGRAM ${program})
   set(WHAT "program ${program}")
   set(FROM "z plikow w tym folderze i z warstwy platformy w ..\\platform")
   list(JOIN PUPIL_FLAGS " " FLAGS)
-  if(PUPIL_WINDOWED_FLAGS)
-    list(JOIN PUPIL_WINDOWED_FLAGS " " more)
-    string(APPEND FLAGS " ${more}")
-  endif()
-  set(BUILD "")
+  list(JOIN SOURCE_CHARSET_FLAGS " " charset)
+  set(BUILD "rem Pliki programu (nie warstwy platformy) kompiluja sie tez z opcjami${CRLF}"
+            "rem CHARSET: zamieniaja ich napisy z UTF-8 na Windows-1250, w ktorym${CRLF}"
+            "rem tekst przyjmuja okienka (patrz CZYTAJ.txt).${CRLF}"
+            "set CHARSET=${charset}${CRLF}")
+  string(JOIN "" BUILD ${BUILD})
   set(objects "")
   foreach(rc IN LISTS rc_files)
     get_filename_component(rc_name ${rc} NAME_WE)
@@ -120,18 +128,30 @@ foreach(program IN LISTS WINDOWED_PROGRAMS)
   list(TRANSFORM definitions PREPEND -D OUTPUT_VARIABLE bat_definitions)
   list(TRANSFORM includes REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_includes)
   list(TRANSFORM bat_includes PREPEND -I)
-  list(TRANSFORM sources REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_sources)
+  list(TRANSFORM own REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_own)
+  list(TRANSFORM layer REPLACE "/" "\\\\" OUTPUT_VARIABLE bat_layer)
   list(TRANSFORM libraries PREPEND -l OUTPUT_VARIABLE bat_libraries)
-  string(JOIN " " line g++ %FLAGS% ${bat_definitions} ${bat_includes} ${bat_sources} ${objects} -o ${program}.exe
-         -mwindows -static ${bat_libraries})
+  # g++ -c writes each file's object in the working folder, named as the file.
+  set(own_objects "")
+  foreach(file IN LISTS own)
+    get_filename_component(name ${file} NAME_WLE)
+    list(APPEND own_objects ${name}.o)
+  endforeach()
+  string(JOIN " " line g++ %FLAGS% %CHARSET% ${bat_definitions} ${bat_includes} -c ${bat_own})
+  string(APPEND BUILD "${line}${CRLF}if errorlevel 1 goto blad${CRLF}")
+  string(JOIN " " line g++ %FLAGS% ${bat_definitions} ${bat_includes} ${own_objects} ${bat_layer} ${objects}
+         -o ${program}.exe -mwindows -static ${bat_libraries})
   string(APPEND BUILD "${line}")
   # The game reads its pictures from img\ in the folder it starts in.
   set(RUN "start \"\" ${program}.exe")
   configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
 
   # CMakeLists.txt, the same build for the editors that read CMake.
-  string(JOIN "\n" FLAG_LINES ${PUPIL_FLAGS} ${PUPIL_WINDOWED_FLAGS})
-  string(REPLACE "\n" "\n  " FLAG_LINES "  ${FLAG_LINES}")
+  string(JOIN "\n  " FLAG_LINES ${PUPIL_FLAGS})
+  set(FLAG_LINES "  ${FLAG_LINES}")
+  string(JOIN "\n  " CHARSET_LINES ${SOURCE_CHARSET_FLAGS})
+  set(CHARSET_LINES "  ${CHARSET_LINES}")
+  string(JOIN " " OWN_SOURCES ${own})
   list(TRANSFORM sources REPLACE "^\\.\\./platform" "\${PLATFORM}" OUTPUT_VARIABLE cmake_sources)
   list(TRANSFORM rc_files REPLACE "^\\.\\./platform" "\${PLATFORM}" OUTPUT_VARIABLE cmake_rc_files)
   string(JOIN "\n  " SOURCE_LINES ${cmake_sources} ${cmake_rc_files})
@@ -167,15 +187,42 @@ foreach(file IN LISTS platform_files)
 endforeach()
 
 # A console exercise's zbuduj.bat builds its one .cpp file, whatever its name
-# (a for loop hands cmd's own name of it to g++), starts it in the same
-# window and waits for a key at the end.
+# (a for loop hands cmd's own name of it to g++), with what the Windows build
+# links into every exercise beside it (the console's code pages), which
+# kod/platform/console/ holds once; it starts the exercise in the same window
+# and waits for a key at the end.
+set(console_files "")
 foreach(program IN LISTS CONSOLE_PROGRAMS)
+  get_target_property(folder ${program} SOURCE_DIR)
+  get_target_property(target_sources ${program} SOURCES)
+  set(beside "")
+  foreach(file IN LISTS target_sources)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${folder} NORMALIZE)
+    if(file MATCHES "\\.cpp$" AND NOT file MATCHES "^${PROJECT_BINARY_DIR}/" AND NOT file STREQUAL CONSOLE_SOURCE_${program})
+      get_filename_component(name ${file} NAME)
+      list(APPEND console_files ${file})
+      list(APPEND beside "..\\platform\\console\\${name}")
+    endif()
+  endforeach()
   set(PROGRAM ${program})
   set(WHAT "cwiczenie ${program}")
   set(FROM "z pliku .cpp w tym folderze")
   list(JOIN PUPIL_FLAGS " " FLAGS)
-  set(BUILD "for %%f in (*.cpp) do g++ %FLAGS% \"%%f\" -o ${program}.exe -static")
+  string(JOIN " " line g++ %FLAGS% "\"%%f\"" ${beside} -o ${program}.exe -static)
+  set(BUILD "for %%f in (*.cpp) do ${line}")
+  if(beside)
+    list(JOIN beside " " names)
+    set(BUILD "rem ${names} przelacza konsole na UTF-8${CRLF}"
+              "rem na czas dzialania cwiczenia: polskie litery w jego napisach pokazuja sie${CRLF}"
+              "rem wtedy dobrze (patrz CZYTAJ.txt).${CRLF}"
+              "${BUILD}")
+    string(JOIN "" BUILD ${BUILD})
+  endif()
   set(RUN "${program}.exe${CRLF}echo.${CRLF}pause")
   configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/zbuduj.bat DESTINATION kod/${program})
 endforeach()
+if(console_files)
+  list(REMOVE_DUPLICATES console_files)
+  install(FILES ${console_files} DESTINATION kod/platform/console)
+endif()

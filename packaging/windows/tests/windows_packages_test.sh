@@ -3,12 +3,12 @@
 # builds in two folders give the same bytes; the zip holds the tested
 # programs (stripped), CZYTAJ.txt, the licence and the pupils' sources, each
 # name as Windows reads it; every folder of its kod/ builds as its zbuduj.bat
-# says, changed, and runs so under Wine; the exercises that wait do so,
-# double-clicked in the zip's folder; the installer, under Wine as a user
-# without administrator rights and then as one with them, installs
-# silently, its Start-menu shortcuts start every program (the windowed ones
-# on a virtual display, the game showing its pictures), and its uninstaller
-# leaves nothing behind.
+# says, changed with Polish letters, and runs so under Wine; the exercises
+# that wait do so, double-clicked in the zip's folder; the installer, under
+# Wine as a user without administrator rights and then as one with them,
+# installs silently, its Start-menu shortcuts start every program (the
+# windowed ones on a virtual display, the game showing its pictures), and its
+# uninstaller leaves nothing behind.
 # Once passed, the test is skipped until the files git tracks change, as the
 # Debian package's test is, and the packages are kept in <Linux build
 # folder>/windows_packages for the tests that read them.
@@ -295,14 +295,27 @@ uninstall() {
 
 # --- the pupils' own build, from the zip's kod/ ---
 # Each program builds with what its zbuduj.bat runs, with mingw-w64's g++,
-# once a pupil has changed it: the windowed programs' captions, the greeting.
-# Each runs under Wine as changed (a windowed program from its folder, the
-# game showing its pictures); the windowed programs' CMakeLists.txt build
-# them too.
+# once a pupil has changed it with Polish letters (polish_copy.sed): the
+# windowed programs' captions, the calculator's text of a division by zero,
+# hello's greeting. Each runs under Wine as changed (a windowed program from
+# its folder, titled as written, the game showing its pictures; hello's
+# greeting the UTF-8 bytes of its source on its pipe); the windowed programs'
+# CMakeLists.txt build them too.
 cp -r "$top/kod" "$work/kod"
-sed -i 's/\.Caption = "Kalkulator"/.Caption = "Kalkulator ucznia"/' "$work/kod/desk_calculator/Unit1.cpp"
-sed -i 's/\.Caption = "Tic Tac Toe v1\.0"/.Caption = "Kolko i krzyzyk ucznia"/' "$work/kod/noughts_crosses/Unit1.cpp"
-sed -i 's/"Hello world"/"Hello, pupils"/' "$work/kod/hello/main.cpp"
+sed -i -f "$source/tests/support/polish_copy.sed" "$work"/kod/desk_calculator/*.cpp "$work"/kod/noughts_crosses/*.cpp \
+  "$work"/kod/hello/*.cpp
+greeting='Cześć, świecie!'
+caption_of() {
+  case $1 in
+    desk_calculator) echo 'Mój kalkulator' ;;
+    noughts_crosses) echo 'Moje kółko i krzyżyk' ;;
+  esac
+}
+# The calculator's engine, one of its own files, has its text in Windows-1250.
+division_converted() {
+  LC_ALL=C grep -q "$(printf 'Nie mo\277na dzieli\346 przez 0')" "$1" ||
+    fail "$2 does not hold its text of a division by zero in Windows-1250"
+}
 for program in $programs; do
   "$source/packaging/windows/tests/build_as_zbuduj" "$work/kod/$program" >"$work/$program.build" 2>&1 &
   echo "$!" >"$work/$program.pid"
@@ -316,14 +329,22 @@ for program in $programs; do
       status=0
       (cd "$work/kod/$program" && "$run" "$program.exe" </dev/null >"$work/out") || status=$?
       [ "$status" = 0 ] || fail "the pupil's $program.exe: exit status $status"
-      expected_output "$program" direct | sed 's/Hello world/Hello, pupils/' >"$work/expected"
+      expected_output "$program" direct | sed "s/Hello world/$greeting/" >"$work/expected"
       cmp -s "$work/expected" "$work/out" ||
         fail "the pupil's $program.exe did not run as expected: $(od -c "$work/out" | head -n 5)"
+      # Wine's C library converts what it writes to a console by rules of its
+      # own, so that a console under Wine shows a UTF-8 greeting otherwise than
+      # Windows does: that the build switches the console is seen in what the
+      # program imports.
+      x86_64-w64-mingw32-objdump -p "$work/kod/$program/$program.exe" | grep -qw SetConsoleOutputCP ||
+        fail "the pupil's $program.exe does not set its console's code page"
       ;;
   esac
 done
-starts_window desk_calculator.exe "$work/kod/desk_calculator" desk_calculator "Kalkulator ucznia"
-starts_window noughts_crosses.exe "$work/kod/noughts_crosses" noughts_crosses "Kolko i krzyzyk ucznia"
+division_converted "$work/kod/desk_calculator/desk_calculator.exe" "kod/desk_calculator/zbuduj.bat's build"
+for program in desk_calculator noughts_crosses; do
+  starts_window "$program.exe" "$work/kod/$program" "$program" "$(caption_of "$program")"
+done
 for program in $programs; do
   kind_of "$program" | grep -qx window || continue
   { cmake -S "$work/kod/$program" -B "$work/cmake-$program" --toolchain "$source/cmake/mingw-w64.cmake" &&
@@ -333,10 +354,16 @@ for program in $programs; do
 done
 diff -r "$source/noughts_crosses/img" "$work/cmake-noughts_crosses/img" >/dev/null ||
   fail "kod/noughts_crosses/CMakeLists.txt puts no pictures beside the game"
+for program in desk_calculator noughts_crosses; do
+  starts_window "$program.exe" "$work/cmake-$program" "$program" "$(caption_of "$program")"
+done
+division_converted "$work/cmake-desk_calculator/desk_calculator.exe" "kod/desk_calculator/CMakeLists.txt's build"
 # The same zbuduj.bat run by Wine's own cmd, with a stand-in for g++ and
 # windres on the PATH that notes what cmd hands them and puts the program
 # just built where they would: cmd hands them what was built above, file
-# names outside ASCII included, and the .bat then starts the program.
+# names outside ASCII included, and the .bat then starts the program. (The
+# objects of a windowed program's own files are those the build above left,
+# as a pupil's earlier build leaves them.)
 mkdir "$work/fake" "$work/built"
 cp "$fake_compiler" "$work/fake/g++.exe"
 cp "$fake_compiler" "$work/fake/windres.exe"
@@ -352,21 +379,22 @@ for program in $programs; do
   case $(kind_of "$program") in
     window) ;;
     *)
-      expected_output "$program" direct | sed 's/Hello world/Hello, pupils/' >"$work/expected"
+      expected_output "$program" direct | sed "s/Hello world/$greeting/" >"$work/expected"
       [ "$(head -c "$(wc -c <"$work/expected")" "$work/out")" = "$(cat "$work/expected")" ] ||
         fail "kod/$program/zbuduj.bat did not run $program: $(od -c "$work/out" | head -n 5)"
       ;;
   esac
 done
 # The windowed programs' .bat start them and end: their windows are there.
-for title in "Kalkulator ucznia:desk_calculator" "Kolko i krzyzyk ucznia:noughts_crosses"; do
+for program in desk_calculator noughts_crosses; do
+  title=$(caption_of "$program")
   tries=0
-  until [ -n "$("$run" "$probe" window "${title%:*}" 2>/dev/null | head -n 1)" ]; do
+  until [ -n "$("$run" "$probe" window "$title" 2>/dev/null | head -n 1)" ]; do
     tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "zbuduj.bat of ${title#*:} opened no window \"${title%:*}\""
+    [ "$tries" -le 100 ] || fail "zbuduj.bat of $program opened no window \"$title\""
     sleep 0.1
   done
-  "$run" taskkill /im "${title#*:}.exe" >/dev/null 2>&1 || fail "taskkill could not ask ${title#*:} to close"
+  "$run" taskkill /im "$program.exe" >/dev/null 2>&1 || fail "taskkill could not ask $program to close"
 done
 
 # Double-clicked in the zip's folder, both console exercises that can end
