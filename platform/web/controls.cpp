@@ -18,27 +18,17 @@ EM_JS(void, SetElementEnabled, (int id, int enabled), { VclPage.setEnabled(id, e
 EM_JS(void, SetElementHand, (int id, int hand), { VclPage.setHand(id, hand != 0); });
 EM_JS(void, SetElementText, (int id, const char* text), { VclPage.setText(id, UTF8ToString(text)); });
 
-// The element of a new control: its number, and what it was made of.
+// The element of a new control: its number, its kind and whether it is enabled.
 struct Made : vcl_web::Element {
+    const char* kind;
     bool enabled;
 };
-
-const char* KindOf(const TControl& control)
-{
-    if (dynamic_cast<const TEdit*>(&control))
-        return "edit";
-    if (dynamic_cast<const TButton*>(&control))
-        return "button";
-    if (dynamic_cast<const TLabel*>(&control))
-        return "label";
-    return "image";
-}
 
 }  // namespace
 
 namespace vcl_internal {
 
-vcl_web::Element* NewElement() { return new Made{}; }
+vcl_web::Element* NewElement(const char* kind) { return new Made{{0}, kind, true}; }
 
 }  // namespace vcl_internal
 
@@ -47,7 +37,7 @@ void vcl_internal::AttachWidget(TControl& control, TForm& form, const TControlSp
     auto* made = static_cast<Made*>(control.Widget());
     made->id = Register(&control);
     made->enabled = spec.Enabled;
-    MakeControlElement(made->id, form.Window()->id, KindOf(control), form.Scale(spec.Left), form.Scale(spec.Top),
+    MakeControlElement(made->id, form.Window()->id, made->kind, form.Scale(spec.Left), form.Scale(spec.Top),
                        form.Scale(spec.Width), form.Scale(spec.Height), Cp1250ToUtf8(spec.Caption ? spec.Caption : "").c_str(),
                        FontFace(spec.Font.Name), form.FontSize(spec.Font));
     SetElementName(made->id, Cp1250ToUtf8(spec.Name ? spec.Name : "").c_str());
@@ -67,7 +57,7 @@ void TControl::SetEnabled(const bool& enabled)
     SetElementEnabled(made->id, enabled);
 }
 
-TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement())
+TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement("edit"))
 {
     SetText(spec.Caption ? spec.Caption : "");
 }
@@ -78,6 +68,6 @@ void TEdit::SetText(const AnsiString& text)
     SetElementText(Widget()->id, Cp1250ToUtf8(text).c_str());
 }
 
-TButton::TButton(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement()) {}
+TButton::TButton(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement("button")) {}
 
-TLabel::TLabel(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement()) {}
+TLabel::TLabel(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement("label")) {}

@@ -2,6 +2,11 @@
 // page elements, the events they queue for the program's message loop, the
 // modal message box, the pop-up menu, the pictures read by name, and the
 // program's end. Linked into every windowed program (--pre-js).
+if (typeof WebAssembly != "object" && typeof document == "object")
+    document.addEventListener("DOMContentLoaded", function () {
+        document.body.textContent = "Ta przeglądarka nie umie uruchamiać programów WebAssembly. Otwórz tę stronę w nowszej przeglądarce.";
+    });
+
 var VclPage = (function () {
     "use strict";
     var CLICK = 1, MENU = 2, CLOSE = 3, CHANGED = 4;
@@ -350,7 +355,7 @@ var VclPage = (function () {
                 var before = document.activeElement;
                 ++modal;
                 var backdrop = make("div", "vcl-backdrop", screen());
-                var menu = make("div", "vcl-menu", win.client);
+                var menu = make("div", "vcl-menu", screen());
                 menu.setAttribute("role", "menu");
                 font(menu, "MS Sans Serif", 11);
                 var items = [];
@@ -371,8 +376,11 @@ var VclPage = (function () {
                     });
                     items.push({node: item, index: index});
                 });
-                menu.style.left = Math.max(0, Math.min(x, win.client.clientWidth - menu.offsetWidth)) + "px";
-                menu.style.top = Math.max(0, Math.min(y, win.client.clientHeight - menu.offsetHeight)) + "px";
+                // At the point asked for, kept inside the viewport.
+                var r = win.client.getBoundingClientRect();
+                var left = r.left + x * win.scale, top = r.top + y * win.scale;
+                menu.style.left = Math.max(0, Math.min(left, window.innerWidth - menu.offsetWidth)) + "px";
+                menu.style.top = Math.max(0, Math.min(top, window.innerHeight - menu.offsetHeight)) + "px";
                 var done = false;
                 function close(index) {
                     if (done)

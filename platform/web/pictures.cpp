@@ -39,7 +39,7 @@ void TPicture::LoadFromFile(const AnsiString& path)
     height_ = bitmap.height;
 }
 
-TImage::TImage(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement()), Picture(new TPicture(this, form))
+TImage::TImage(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement("image")), Picture(new TPicture(this, form))
 {
 }
 

@@ -18,8 +18,9 @@ int Register(TComponent* component);
 void Unregister(int id);
 // The control or form of an element; nullptr once it is gone.
 TComponent* ComponentOf(int id);
-// A new control's element, which AttachWidget numbers and makes on the page.
-vcl_web::Element* NewElement();
+// A new control's element of a kind ("edit", "button", "label", "image"),
+// which AttachWidget numbers and makes on the page.
+vcl_web::Element* NewElement(const char* kind);
 // A form's controls, in the order they were made.
 std::vector<TControl*> ControlsOf(const TForm* form);
 
