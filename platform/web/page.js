@@ -57,13 +57,15 @@ var VclPage = (function () {
             return (node.tagName == "BUTTON" || node.tagName == "INPUT") && !node.disabled;
         });
     }
-    // The whole window in the viewport: scaled down, never up, keeping its proportions.
+    // The whole window in the viewport, centred on whole pixels: scaled
+    // down, never up, keeping its proportions.
     function fit(win) {
         var panel = win.node;
-        panel.style.transform = "";
-        var s = Math.min(1, (window.innerWidth - 8) / panel.offsetWidth, (window.innerHeight - 8) / panel.offsetHeight);
-        if (s < 1)
-            panel.style.transform = "scale(" + s + ")";
+        var w = panel.offsetWidth, h = panel.offsetHeight;
+        var s = Math.min(1, (window.innerWidth - 8) / w, (window.innerHeight - 8) / h);
+        panel.style.transform = s < 1 ? "scale(" + s + ")" : "";
+        panel.style.left = Math.max(0, Math.floor((window.innerWidth - w * s) / 2)) + "px";
+        panel.style.top = Math.max(0, Math.floor((window.innerHeight - h * s) / 2)) + "px";
         win.scale = s;
     }
     function pointIn(win, clientX, clientY) {
@@ -102,6 +104,16 @@ var VclPage = (function () {
     var page = {
         programName: function () {
             return programName;
+        },
+        // What the program is doing, for the tests that drive the page: "idle"
+        // (its message loop waits for an event), "modal" (a box or a menu
+        // waits for an answer), "running" or "ended".
+        state: function () {
+            if (document.getElementById("vcl-end") && !document.getElementById("vcl-end").hidden)
+                return "ended";
+            if (modal)
+                return "modal";
+            return waiting && !events.length ? "idle" : "running";
         },
         hasPage: function () {
             return typeof document == "object";
@@ -143,6 +155,11 @@ var VclPage = (function () {
             elements[id] = win;
             close.addEventListener("click", function () {
                 push(CLOSE, id);
+            });
+            // A press on the window's face does not take the focus from the key that has it.
+            client.addEventListener("mousedown", function (e) {
+                if (e.target == client)
+                    e.preventDefault();
             });
             client.addEventListener("contextmenu", function (e) {
                 e.preventDefault();
@@ -325,25 +342,39 @@ var VclPage = (function () {
                     if (done)
                         return;
                     done = true;
+                    document.removeEventListener("keydown", key, true);
                     shade.parentNode.removeChild(shade);
                     --modal;
                     if (!modal)
                         windows.forEach(function (w) {
                             w.inert = false;
                         });
-                    if (before && before.focus)
-                        before.focus();
-                    resolve(1);
+                    // Once the key that closed it is done, so that it presses nothing behind.
+                    setTimeout(function () {
+                        if (before && before.focus)
+                            before.focus();
+                        resolve(1);
+                    });
                 }
-                ok.addEventListener("click", close);
-                box.addEventListener("keydown", function (e) {
+                // The keys reach the box wherever the focus is; a press beside
+                // it leaves the focus on its button.
+                function key(e) {
                     if (e.key == "Enter" || e.key == "Escape") {
                         e.preventDefault();
+                        e.stopPropagation();
                         close();
                     } else if (e.key == "Tab") {
-                        e.preventDefault();  // the focus stays in the box
+                        e.preventDefault();
+                        e.stopPropagation();
+                        ok.focus();
                     }
+                }
+                document.addEventListener("keydown", key, true);
+                shade.addEventListener("mousedown", function (e) {
+                    if (e.target != ok)
+                        e.preventDefault();
                 });
+                ok.addEventListener("click", close);
                 ok.focus();
             });
         },
@@ -389,9 +420,11 @@ var VclPage = (function () {
                     menu.parentNode.removeChild(menu);
                     backdrop.parentNode.removeChild(backdrop);
                     --modal;
-                    if (before && before.focus)
-                        before.focus();
-                    resolve(index);
+                    setTimeout(function () {
+                        if (before && before.focus)
+                            before.focus();
+                        resolve(index);
+                    });
                 }
                 function at() {
                     for (var i = 0; i < items.length; ++i)
