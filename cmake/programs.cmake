@@ -11,8 +11,8 @@ if(SANITIZE)
 endif()
 
 # add_program(<name> <sources>...): one program of programs.list, built to
-# bin/<name>, on Windows with its icon and version information. Nothing else
-# goes in bin/.
+# bin/<name>, on Windows with its icon and version information, in the browser
+# as bin/<name>.js with its console (cmake/web.cmake). Nothing else goes in bin/.
 set(PROGRAM_FOLDER ${CMAKE_BINARY_DIR}/bin)
 function(add_program name)
   add_executable(${name} ${ARGN})
@@ -20,6 +20,9 @@ function(add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_FOLDER})
   if(WIN32)
     add_windows_resources(${name})
+  endif()
+  if(EMSCRIPTEN AND name IN_LIST CONSOLE_PROGRAMS)
+    target_link_libraries(${name} PRIVATE web_console_options)
   endif()
 endfunction()
 
@@ -52,6 +55,17 @@ function(check_program_folder)
   if(in_bin)
     message(FATAL_ERROR "bin/ would hold ${in_bin}, which programs.list does not name: "
                         "bin/ is for the programs (add_program), test drivers go to test-drivers/, tools to tools/ (add_tool)")
+  endif()
+endfunction()
+
+# theme_icon(<program> <variable>): the name of the program's icon in the
+# desktop's icon theme (packaging/icons): a windowed program's own, and one
+# for all the console exercises.
+function(theme_icon program variable)
+  if(program IN_LIST CONSOLE_PROGRAMS)
+    set(${variable} org.example.teaching_programs.console PARENT_SCOPE)
+  else()
+    set(${variable} org.example.teaching_programs.${program} PARENT_SCOPE)
   endif()
 endfunction()
 

@@ -13,8 +13,8 @@ int main()
     // Reszta z dzielenia rand() przez 100 jest od 0 do 99, więc po dodaniu 1 mamy liczbę od 1 do 100.
     // Program nigdzie nie ustawia ziarna generatora liczb losowych (nie wywołuje srand), więc
     // generator w każdym uruchomieniu zaczyna od tej samej, pierwszej wartości swojej platformy
-    // i komputer myśli zawsze o tej samej liczbie. Tak jest w Linuksie i w Windows, choć liczba
-    // jest inna: w Linuksie 84, w Windows 42.
+    // i komputer myśli zawsze o tej samej liczbie. Tak jest w Linuksie, w Windows i w przeglądarce,
+    // choć liczba jest inna: w Linuksie 84, w Windows 42, w przeglądarce 1.
     liczba = std::rand() % 100 + 1;
 
     while (odpowiedz != liczba)

@@ -60,12 +60,13 @@ var VclPage = (function () {
     // The whole window in the viewport, centred on whole pixels: scaled
     // down, never up, keeping its proportions.
     function fit(win) {
-        var panel = win.node;
+        var panel = win.node, room = screen();
         var w = panel.offsetWidth, h = panel.offsetHeight;
-        var s = Math.min(1, (window.innerWidth - 8) / w, (window.innerHeight - 8) / h);
+        var s = Math.min(1, (room.clientWidth - 8) / w, (window.innerHeight - 8) / h);
         panel.style.transform = s < 1 ? "scale(" + s + ")" : "";
-        panel.style.left = Math.max(0, Math.floor((window.innerWidth - w * s) / 2)) + "px";
-        panel.style.top = Math.max(0, Math.floor((window.innerHeight - h * s) / 2)) + "px";
+        room.style.minHeight = Math.ceil(h * s + 8) + "px";
+        panel.style.left = Math.max(0, Math.floor((room.clientWidth - w * s) / 2)) + "px";
+        panel.style.top = Math.max(0, Math.floor((room.clientHeight - h * s) / 2)) + "px";
         win.scale = s;
     }
     function pointIn(win, clientX, clientY) {

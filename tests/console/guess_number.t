@@ -1,12 +1,13 @@
 # guess_number: guess the secret number from 1 to 100.
 # The secret comes from the first value of the C library's unseeded rand(),
 # the same in every run: glibc's 1804289383, which gives 1804289383 % 100 + 1 = 84.
-# (Windows' msvcrt starts from 41, so there the secret is 42.) The guesses
-# that depend on it are named once, with their value on each platform.
-value secret: 84; on Windows 42
-value above: 85; on Windows 43
-value below: 83; on Windows 41
-value smaller: 50; on Windows 21
+# (Windows' msvcrt starts from 41, so there the secret is 42; in the browser
+# emscripten's C library starts from 0, so there it is 1.) The guesses that
+# depend on it are named once, with their value on each platform.
+value secret: 84; on Windows 42; in the browser 1
+value above: 85; on Windows 43; in the browser 2
+value below: 83; on Windows 41; in the browser 0
+value smaller: 50; on Windows 21; in the browser -7
 
 A right first guess is counted as one try, and the program waits for Enter.
   < {secret}$
@@ -37,7 +38,7 @@ Guesses outside 1 to 100 are ordinary guesses: 0 and -5 are too small, 101 too l
   then: waits for 1 Enter
 
 Several numbers on one line are successive guesses, each with its own prompt.
-  < 10 90 {secret}$
+  < {smaller} 90 {secret}$
   > Zgadnij jaka mysle liczbe? Za malo, sprobuj jeszcze raz$
   > Zgadnij jaka mysle liczbe? Za duzo, sprobuj jeszcze raz $
   > Zgadnij jaka mysle liczbe? Brawo udalo ci sie za 3 razem

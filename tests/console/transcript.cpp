@@ -1,12 +1,14 @@
 // Runs a console program through a table of transcripts and compares what it
 // writes, byte for byte, with what the table expects.
 //
-//   console_transcript [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>
+//   console_transcript [--windows | --browser] [--through <loader>] [--patience <ms>] <program> <table.t>
 //
 // --windows expects the line ends of Windows' text mode: each line end the
 // program writes comes out as CR LF; each case is run twice, its input typed
 // with LF line ends (piped) and with CR LF (typed in a console). --through
 // starts the program as `<loader> <program>` (Wine's, for a .exe).
+// --browser takes the values the browser gives (below); its program is the
+// page, run through tests/web/console_page.
 // --patience sets how long a program's output or end is waited for (20 s by
 // default); the driver's own test, whose faulty cases wait it out, takes less.
 //
@@ -47,9 +49,9 @@
 //
 // A number that differs between the platforms (one drawn from the C
 // library's generator) is named once, with its value on each, and written
-// as {name} in the lines below it:
+// as {name} in the lines below it (the browser's value may follow):
 //
-//   value secret: 84; on Windows 42
+//   value secret: 84; on Windows 42; in the browser 1
 
 #include <fcntl.h>
 #include <poll.h>
@@ -97,6 +99,7 @@ enum class After { waits, ends, ends_when_closed };
 // What the program's platform changes in a transcript.
 struct Platform {
     bool windows = false;
+    bool browser = false;                 // the program runs in its page (through tests/web/console_page)
     std::string through;                  // the loader that starts the program, if any
     milliseconds patience = ending_time;  // how long its output or its end may take
 };
@@ -222,17 +225,23 @@ std::optional<std::string> put_values(std::string& text, const Values& values)
     return std::nullopt;
 }
 
-// A line "value <name>: <number>; on Windows <number>": the number for the
-// platform in hand, or nothing if the line is not one.
+// A line "value <name>: <number>; on Windows <number>", optionally followed
+// by "; in the browser <number>": the name and the number for the platform in
+// hand (empty when the line gives none for it), or nothing if the line is not
+// one.
 std::optional<std::pair<std::string, std::string>> read_value(const std::string& line, const Platform& platform)
 {
-    char name[32] = {}, here[32] = {}, windows[32] = {};
-    int end = 0;
+    char name[32] = {}, here[32] = {}, windows[32] = {}, browser[32] = {};
+    int end = 0, browser_end = 0;
     if (std::sscanf(line.c_str(), "value %31[a-z_]: %31[-0-9]; on Windows %31[-0-9]%n", name, here, windows, &end) !=
-            3 ||
-        static_cast<std::size_t>(end) != line.size())
+        3)
         return std::nullopt;
-    return std::make_pair(std::string(name), std::string(platform.windows ? windows : here));
+    std::string rest = line.substr(static_cast<std::size_t>(end));
+    if (!rest.empty() && (std::sscanf(rest.c_str(), "; in the browser %31[-0-9]%n", browser, &browser_end) != 1 ||
+                          static_cast<std::size_t>(browser_end) != rest.size()))
+        return std::nullopt;
+    return std::make_pair(std::string(name),
+                          std::string(platform.browser ? browser : platform.windows ? windows : here));
 }
 
 // Adds one '< text' or '> text' line, from the table's line `line`, to a
@@ -338,7 +347,9 @@ std::optional<std::vector<Case>> read_table(const std::string& path, const Platf
         if (line[0] != ' ' && !in_case && line.rfind("value ", 0) == 0) {
             auto value = read_value(line, platform);
             if (!value)
-                return fail("expected 'value <name>: <number>; on Windows <number>'");
+                return fail("expected 'value <name>: <number>; on Windows <number>[; in the browser <number>]'");
+            if (value->second.empty())
+                return fail("the value '" + value->first + "' has no number for the browser");
             if (!values.emplace(*value).second)
                 return fail("a second value named '" + value->first + "'");
             continue;
@@ -664,6 +675,8 @@ int main(int argc, char** argv)
     for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; ++arg) {
         if (std::strcmp(argv[arg], "--windows") == 0)
             platform.windows = true;
+        else if (std::strcmp(argv[arg], "--browser") == 0)
+            platform.browser = true;
         else if (std::strcmp(argv[arg], "--through") == 0 && arg + 1 < argc)
             platform.through = argv[++arg];
         else if (std::strcmp(argv[arg], "--patience") == 0 && arg + 1 < argc)
@@ -673,7 +686,7 @@ int main(int argc, char** argv)
     }
     if (argc - arg != 2) {
         std::cerr << "usage: " << argv[0]
-                  << " [--windows] [--through <loader>] [--patience <ms>] <program> <table.t>\n";
+                  << " [--windows | --browser] [--through <loader>] [--patience <ms>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.

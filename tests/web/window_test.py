@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """The windowed programs' pages in headless Chromium: the window cases the
 desktop's window tests run, from the same table of cases, through real
 clicks and keys; the modal boxes; the pop-up menu by mouse and keyboard;

@@ -1,0 +1,37 @@
+# What the browser build (cmake/emscripten.cmake) adds: every console program
+# is built to bin/<program>.js, one file with its WebAssembly inside (so that
+# its page works opened from a disk, file://, too), whose standard input and
+# output are the page's console (web/console/).
+
+# emscripten's linker runs Debian's node modules, which a node not installed
+# from Debian does not look for by itself.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
+set(WEB_CONSOLE_DIR ${PROJECT_SOURCE_DIR}/web/console)
+
+# The read of standard input waits for the pupil's line: ASYNCIFY suspends the
+# program in it. Only what can be on the stack during a read needs that; what
+# only writes, and the wide-character streams, are left as they are, which
+# keeps the file small.
+set(WEB_ASYNCIFY_REMOVE
+    "*wchar_t*" printf_core vsnprintf pop_arg fmt_fp "*num_put*" "std::__2::basic_ostream*" "*sputn*" __fwritex
+    fwrite fflush __stdio_write "*__stdoutbuf*" "*pubsync*")
+list(JOIN WEB_ASYNCIFY_REMOVE "\",\"" web_asyncify_remove)
+
+add_library(web_console_options INTERFACE)
+target_link_options(web_console_options INTERFACE
+  -Oz
+  -g0
+  --js-library=${WEB_CONSOLE_DIR}/console_io.js
+  -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sSINGLE_FILE
+  -sMODULARIZE
+  -sEXPORT_NAME=Program
+  -sINVOKE_RUN=0
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_fflush\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\"]"
+  -sASYNCIFY
+  "-sASYNCIFY_IMPORTS=[\"fd_read\"]"
+  "-sASYNCIFY_REMOVE=[\"${web_asyncify_remove}\"]")
+set_property(TARGET web_console_options APPEND PROPERTY INTERFACE_LINK_DEPENDS ${WEB_CONSOLE_DIR}/console_io.js)
