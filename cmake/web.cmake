@@ -32,6 +32,6 @@ target_link_options(web_console_options INTERFACE
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_fflush\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\"]"
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=[\"fd_read\"]"
+  "-sASYNCIFY_IMPORTS=[\"wasi_snapshot_preview1.fd_read\"]"
   "-sASYNCIFY_REMOVE=[\"${web_asyncify_remove}\"]")
 set_property(TARGET web_console_options APPEND PROPERTY INTERFACE_LINK_DEPENDS ${WEB_CONSOLE_DIR}/console_io.js)

@@ -242,6 +242,9 @@ class Tab:
     def call(self, method, params=None):
         return self.browser.call(method, params, self.session)
 
+    def close(self):
+        self.browser.call("Target.closeTarget", {"targetId": self.target})
+
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page; raises on an exception."""
         result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True})

@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""The site's zip, unpacked, in headless Chromium: opened from the disk
+(file://) and from a loopback HTTP server that sends no special headers,
+index.html leads by its links to every page, every link stays in the folder
+and finds its file, every page shows without an error, each console program
+starts on its page, hello runs to its end there, and no page asks for
+anything outside the folder.
+
+    site_test.py <zip> <site folder>
+
+The zip must hold exactly the files of the site folder (the one the
+transcript tests run through), as teaching-programs/."""
+
+import functools
+import http.server
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import urllib.parse
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser  # noqa: E402
+
+LINKS = "Array.from(document.querySelectorAll('a[href]'), a => a.href)"
+STATE = "document.getElementById('console') ? document.getElementById('console').dataset.state : null"
+OUTPUT = "Array.from(document.querySelectorAll('#console .output'), s => s.textContent).join('')"
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Site(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="teaching-programs-site-")
+        with zipfile.ZipFile(sys.argv[1]) as archive:
+            cls.entries = archive.namelist()
+            archive.extractall(cls.folder)
+        cls.root = os.path.join(cls.folder, "teaching-programs")
+        handler = functools.partial(Quiet, directory=cls.folder)
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.shutdown()
+        shutil.rmtree(cls.folder)
+
+    def test_the_zip_holds_the_site_folder(self):
+        self.assertTrue(all(entry.startswith("teaching-programs/") for entry in self.entries), self.entries)
+        site = sys.argv[2]
+        for folder, _, files in os.walk(site):
+            for name in files:
+                relative = os.path.relpath(os.path.join(folder, name), site)
+                with open(os.path.join(site, relative), "rb") as built, open(
+                    os.path.join(self.root, relative), "rb"
+                ) as packed:
+                    self.assertEqual(built.read(), packed.read(), relative)
+        count = sum(len(files) for _, _, files in os.walk(site))
+        self.assertEqual(count, sum(1 for entry in self.entries if not entry.endswith("/")))
+
+    def test_from_the_disk(self):
+        self.crawl("file://" + urllib.parse.quote(self.root) + "/")
+
+    def test_from_a_plain_http_server(self):
+        self.crawl("http://127.0.0.1:%d/teaching-programs/" % self.server.server_address[1])
+
+    def exists(self, url, base):
+        relative = urllib.parse.unquote(url[len(base):].split("#")[0])
+        return os.path.isfile(os.path.join(self.root, relative))
+
+    def crawl(self, base):
+        pages = [base + "index.html"]
+        seen = set(pages)
+        programs = 0
+        while pages:
+            url = pages.pop(0)
+            with self.subTest(page=url[len(base):]):
+                tab = self.browser.open("about:blank")
+                for domain in ("Network", "Log", "Runtime"):
+                    tab.call(domain + ".enable")
+                tab.browser.events()
+                tab.call("Page.navigate", {"url": url})
+                tab.wait_for("document.readyState === 'complete'")
+                if tab.evaluate(STATE) is not None:
+                    programs += 1
+                    self.runs(tab, url[len(base):])
+                links = tab.evaluate(LINKS)
+                tab.close()
+                problems = []
+                for event in tab.browser.events():
+                    if event.get("sessionId") != tab.session:
+                        continue
+                    params = event.get("params", {})
+                    if event["method"] == "Network.requestWillBeSent":
+                        asked = params["request"]["url"]
+                        if not asked.startswith(base) or not self.exists(asked, base):
+                            problems.append("asked for " + asked)
+                    elif event["method"] == "Log.entryAdded" and params["entry"]["level"] == "error":
+                        problems.append(params["entry"]["text"])
+                    elif event["method"] == "Runtime.exceptionThrown":
+                        problems.append(params["exceptionDetails"].get("text", "an exception"))
+                self.assertEqual(problems, [])
+                for link in links:
+                    self.assertTrue(link.startswith(base), "a link out of the folder: " + link)
+                    self.assertTrue(self.exists(link, base), "a link to nothing: " + link)
+                    page = link.split("#")[0]
+                    if page.endswith(".html") and page not in seen:
+                        seen.add(page)
+                        pages.append(page)
+        # index.html and a page for each of the eleven programs, nine of them running.
+        self.assertEqual(len(seen), 12, sorted(seen))
+        self.assertEqual(programs, 9)
+
+    def runs(self, tab, page):
+        """A console program starts on its page; hello runs to its end."""
+        tab.wait_for("(%s).length > 0" % OUTPUT)
+        if page != "hello.html":
+            return
+        self.assertEqual(tab.evaluate(OUTPUT), "Hello world\nWcisnij enter, aby zamknac program.")
+        time.sleep(0.3)
+        self.assertEqual(tab.evaluate(STATE), "running")
+        tab.type("\n")
+        tab.wait_for("(%s) === 'ended'" % STATE)
+        self.assertEqual(
+            tab.evaluate("document.querySelector('#console .status').textContent"),
+            "Program zakończył działanie (kod wyjścia: 0).",
+        )
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
