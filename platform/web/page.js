@@ -69,6 +69,15 @@ var VclPage = (function () {
         panel.style.top = Math.max(0, Math.floor((room.clientHeight - h * s) / 2)) + "px";
         win.scale = s;
     }
+    // A label was sized to its text in the face it was designed with; ours
+    // may be wider, so the size comes down until the text fits its width.
+    function fitText(node) {
+        var size = parseFloat(node.style.fontSize);
+        while (size > 1 && node.scrollWidth > node.clientWidth) {
+            size -= 1;
+            node.style.fontSize = size + "px";
+        }
+    }
     function pointIn(win, clientX, clientY) {
         var r = win.client.getBoundingClientRect();
         return {x: (clientX - r.left) / win.scale, y: (clientY - r.top) / win.scale};
@@ -295,6 +304,7 @@ var VclPage = (function () {
             if (!win.node.parentNode)
                 screen().appendChild(win.node);
             win.shown = true;
+            Array.prototype.forEach.call(win.client.querySelectorAll(".vcl-label"), fitText);
             fit(win);
             if (!win.client.contains(document.activeElement)) {
                 var order = focusable(win);

@@ -3,7 +3,7 @@ clicks and keys through the browser's input, and what the page shows read
 back: the display, the message boxes, the menu, the pictures on the screen.
 Every wait is for a state the page reports, bounded in time."""
 
-import functools
+import atexit
 import http.server
 import os
 import shutil
@@ -123,23 +123,47 @@ def read_bmp(path):
     return rows[::-1] if height > 0 else rows
 
 
-class Page:
-    """One program's page in a fresh browser profile."""
+class Browser:
+    """A headless Chromium in a fresh profile, for one language; started once
+    and kept for every page in that language, ended with the process."""
 
-    def __init__(self, bin_dir, program, lang="pl-PL", dpr=1, size=(800, 600), over="http", prepare=None):
-        self.folder = Folder(bin_dir)
-        if prepare:
-            prepare(self.folder.path)
+    started = {}
+
+    @classmethod
+    def driver(cls, lang):
+        if lang not in cls.started:
+            cls.started[lang] = cls(lang)
+        return cls.started[lang].webdriver
+
+    def __init__(self, lang):
         self.profile = tempfile.mkdtemp(prefix="web-window-profile-")
         options = webdriver.ChromeOptions()
         for flag in CHROMIUM_FLAGS:
             options.add_argument(flag)
+        # The sandbox needs a user who is not root.
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.add_argument("--user-data-dir=" + self.profile)
         options.add_argument("--lang=" + lang)
         options.add_experimental_option("prefs", {"intl.accept_languages": lang})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.webdriver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        atexit.register(self.close)
+
+    def close(self):
+        try:
+            self.webdriver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Page:
+    """One program's page, in the browser of its language."""
+
+    def __init__(self, bin_dir, program, lang="pl-PL", dpr=1, size=(800, 600), over="http", prepare=None):
+        self.folder = Folder(bin_dir)
+        if prepare:
+            prepare(self.folder.path)
+        self.driver = Browser.driver(lang)
         # The viewport and its density, as a phone's or a dense screen's.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": size[0], "height": size[1], "deviceScaleFactor": dpr, "mobile": False})
@@ -150,10 +174,9 @@ class Page:
 
     def close(self):
         try:
-            self.driver.quit()
+            self.driver.get("about:blank")
         finally:
             self.folder.close()
-            shutil.rmtree(self.profile, ignore_errors=True)
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -230,15 +253,21 @@ class Page:
     def click_at(self, x, y, button="left"):
         """A real click at a point of the client area (design pixels)."""
         client = self.driver.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-client")
-        left, top, width, height = self.rect()
-        actions = ActionChains(self.driver).move_to_element_with_offset(client, int(x - width / 2), int(y - height / 2))
+        # The window may be scaled down to fit: the offset is from the centre, in the viewport's pixels.
+        width, height, scale = self.js("""
+            var c = arguments[0], r = c.getBoundingClientRect();
+            return [r.width, r.height, r.width / c.offsetWidth];""", client)
+        actions = ActionChains(self.driver).move_to_element_with_offset(client, int(x * scale - width / 2),
+                                                                         int(y * scale - height / 2))
         (actions.context_click() if button == "right" else actions.click()).perform()
         return self.settle()
 
     def click(self, name, button="left"):
-        left, top, width, height = self.rect(name)
-        client = self.rect()
-        return self.click_at(left - client[0] + width / 2, top - client[1] + height / 2, button)
+        """A real click at the centre of a control."""
+        x, y = self.js("""
+            var e = document.querySelector('.vcl-window [data-name="' + arguments[0] + '"]');
+            return [e.offsetLeft + e.offsetWidth / 2, e.offsetTop + e.offsetHeight / 2];""", name)
+        return self.click_at(x, y, button)
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
@@ -284,10 +313,15 @@ class Page:
 
     def click_key(self, caption):
         """A click on the window's key with that caption."""
-        for button in self.driver.find_elements(By.CSS_SELECTOR, ".vcl-window .vcl-client button"):
-            if button.text == caption:
-                return self.click(button.get_attribute("data-name"))
-        raise AssertionError("no key %r" % caption)
+        name = self.js("""
+            var keys = document.querySelectorAll('.vcl-window .vcl-client button');
+            for (var i = 0; i < keys.length; ++i)
+                if (keys[i].textContent == arguments[0])
+                    return keys[i].dataset.name;
+            return null;""", caption)
+        if not name:
+            raise AssertionError("no key %r" % caption)
+        return self.click(name)
 
 
     def shows(self, name, pictures):
