@@ -24,16 +24,18 @@ long double Add(long double a, long double b);
 long double Multiply(long double a, long double b);
 long double Divide(long double a, long double b);
 
+// A plain number type, which converts to Extended.
+template <class T>
+concept Arithmetic = std::is_arithmetic_v<T>;
+
 }  // namespace x87
 
 class Extended {
 public:
     Extended() = default;
-    template <class T>
-        requires std::is_arithmetic_v<T>
+    template <x87::Arithmetic T>
     Extended(T value) : value_(x87::Round(static_cast<long double>(value)))
-    {
-    }
+    {}
     operator long double() const { return value_; }
 
     Extended operator-() const { return Raw(-value_); }
@@ -42,30 +44,46 @@ public:
     friend Extended operator*(Extended a, Extended b) { return Raw(x87::Multiply(a.value_, b.value_)); }
     friend Extended operator/(Extended a, Extended b) { return Raw(x87::Divide(a.value_, b.value_)); }
     // With a plain number on either side, so that it is not taken for a long double.
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator+(Extended a, T b) { return a + Extended(b); }
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator+(T a, Extended b) { return Extended(a) + b; }
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator-(Extended a, T b) { return a - Extended(b); }
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator-(T a, Extended b) { return Extended(a) - b; }
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator*(Extended a, T b) { return a * Extended(b); }
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator*(T a, Extended b) { return Extended(a) * b; }
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator/(Extended a, T b) { return a / Extended(b); }
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    friend Extended operator/(T a, Extended b) { return Extended(a) / b; }
+    template <x87::Arithmetic T>
+    friend Extended operator+(Extended a, T b)
+    {
+        return a + Extended(b);
+    }
+    template <x87::Arithmetic T>
+    friend Extended operator+(T a, Extended b)
+    {
+        return Extended(a) + b;
+    }
+    template <x87::Arithmetic T>
+    friend Extended operator-(Extended a, T b)
+    {
+        return a - Extended(b);
+    }
+    template <x87::Arithmetic T>
+    friend Extended operator-(T a, Extended b)
+    {
+        return Extended(a) - b;
+    }
+    template <x87::Arithmetic T>
+    friend Extended operator*(Extended a, T b)
+    {
+        return a * Extended(b);
+    }
+    template <x87::Arithmetic T>
+    friend Extended operator*(T a, Extended b)
+    {
+        return Extended(a) * b;
+    }
+    template <x87::Arithmetic T>
+    friend Extended operator/(Extended a, T b)
+    {
+        return a / Extended(b);
+    }
+    template <x87::Arithmetic T>
+    friend Extended operator/(T a, Extended b)
+    {
+        return Extended(a) / b;
+    }
 
 private:
     // A value already rounded.

@@ -38,8 +38,9 @@ void vcl_internal::AttachWidget(TControl& control, TForm& form, const TControlSp
     made->id = Register(&control);
     made->enabled = spec.Enabled;
     MakeControlElement(made->id, form.Window()->id, made->kind, form.Scale(spec.Left), form.Scale(spec.Top),
-                       form.Scale(spec.Width), form.Scale(spec.Height), Cp1250ToUtf8(spec.Caption ? spec.Caption : "").c_str(),
-                       FontFace(spec.Font.Name), form.FontSize(spec.Font));
+                       form.Scale(spec.Width), form.Scale(spec.Height),
+                       Cp1250ToUtf8(spec.Caption ? spec.Caption : "").c_str(), FontFace(spec.Font.Name),
+                       form.FontSize(spec.Font));
     SetElementName(made->id, Cp1250ToUtf8(spec.Name ? spec.Name : "").c_str());
     SetElementHand(made->id, spec.Cursor == crHandPoint);
     if (!spec.Enabled)

@@ -8,9 +8,8 @@
 using namespace vcl_internal;
 
 namespace {
-EM_ASYNC_JS(int, ShowBox, (const char* text, const char* caption, int stop), {
-    return await VclPage.messageBox(UTF8ToString(text), UTF8ToString(caption), stop != 0);
-});
+EM_ASYNC_JS(int, ShowBox, (const char* text, const char* caption, int stop),
+            { return await VclPage.messageBox(UTF8ToString(text), UTF8ToString(caption), stop != 0); });
 }  // namespace
 
 int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags)

@@ -10,12 +10,10 @@ using namespace vcl_internal;
 
 namespace {
 
-EM_JS(void, MakeWindowElement, (int id, const char* caption, int width, int height, const char* face, int pixels), {
-    VclPage.makeWindow(id, UTF8ToString(caption), width, height, UTF8ToString(face), pixels);
-});
-EM_JS(void, OrderTabs, (const int* ids, int count), {
-    VclPage.orderTabs(Array.prototype.slice.call(HEAP32.subarray(ids >> 2, (ids >> 2) + count)));
-});
+EM_JS(void, MakeWindowElement, (int id, const char* caption, int width, int height, const char* face, int pixels),
+      { VclPage.makeWindow(id, UTF8ToString(caption), width, height, UTF8ToString(face), pixels); });
+EM_JS(void, OrderTabs, (const int* ids, int count),
+      { VclPage.orderTabs(Array.prototype.slice.call(HEAP32.subarray(ids >> 2, (ids >> 2) + count))); });
 EM_JS(void, ShowWindowElement, (int id), { VclPage.show(id); });
 EM_JS(void, HideWindowElement, (int id), { VclPage.hide(id); });
 EM_JS(void, RemoveElement, (int id), { VclPage.remove(id); });

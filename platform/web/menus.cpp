@@ -9,9 +9,8 @@ using namespace vcl_internal;
 
 namespace {
 // The line's number chosen in the menu, or -1; the lines are joined by line ends.
-EM_ASYNC_JS(int, PopupLines, (int form, int x, int y, const char* lines), {
-    return await VclPage.popup(form, x, y, UTF8ToString(lines).split("\n"));
-});
+EM_ASYNC_JS(int, PopupLines, (int form, int x, int y, const char* lines),
+            { return await VclPage.popup(form, x, y, UTF8ToString(lines).split("\n")); });
 }  // namespace
 
 struct TPopupMenu::Shown {

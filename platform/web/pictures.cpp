@@ -15,9 +15,8 @@ namespace {
 
 EM_ASYNC_JS(int, FetchFile, (const char* path), { return await VclPage.fetchFile(UTF8ToString(path)); });
 // The pixels, and the size they show at in the page.
-EM_JS(void, SetElementPicture, (int id, const unsigned char* rgb, int width, int height, int shownW, int shownH), {
-    VclPage.setPicture(id, HEAPU8.subarray(rgb, rgb + 3 * width * height), width, height, shownW, shownH);
-});
+EM_JS(void, SetElementPicture, (int id, const unsigned char* rgb, int width, int height, int shownW, int shownH),
+      { VclPage.setPicture(id, HEAPU8.subarray(rgb, rgb + 3 * width * height), width, height, shownW, shownH); });
 
 }  // namespace
 
@@ -39,8 +38,8 @@ void TPicture::LoadFromFile(const AnsiString& path)
     height_ = bitmap.height;
 }
 
-TImage::TImage(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement("image")), Picture(new TPicture(this, form))
-{
-}
+TImage::TImage(TForm* form, const TControlSpec& spec)
+    : TControl(form, spec, NewElement("image")), Picture(new TPicture(this, form))
+{}
 
 TImage::~TImage() { delete Picture; }
