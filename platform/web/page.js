@@ -134,10 +134,14 @@ var VclPage = (function () {
                     lastEvent = events.shift();
                     resolve(lastEvent.kind | (lastEvent.id << 4));
                 }
-                if (events.length)
+                if (events.length) {
                     take();
-                else
+                } else {
                     waiting = take;
+                    // The first wait: the window is up and takes input.
+                    if (typeof performance == "object" && !performance.getEntriesByName("vcl-ready").length)
+                        performance.mark("vcl-ready");
+                }
             });
         },
         eventX: function () {
