@@ -22,7 +22,7 @@ function(add_program name)
     add_windows_resources(${name})
   endif()
   if(EMSCRIPTEN AND name IN_LIST CONSOLE_PROGRAMS)
-    target_link_libraries(${name} PRIVATE web_console_options)
+    add_web_console(${name})
   endif()
 endfunction()
 

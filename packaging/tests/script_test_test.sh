@@ -45,7 +45,7 @@ printf '100%% tests passed, 0 tests failed out of 2\n\nTotal Test time (real) = 
 TOOL
 chmod +x "$tree/script/bootstrap" "$tree/script/lint" "$work/bin/cmake" "$work/bin/ctest"
 
-steps="lint configure:build-windows build:build-windows configure:build build:build configure:build-sanitize
+steps="lint configure:build-windows build:build-windows configure:build-web build:build-web configure:build build:build configure:build-sanitize
   build:build-sanitize ctest:build ctest:build-sanitize"
 # shellcheck disable=SC2086 # a word a step
 everything=$(printf '%s\n' "bootstrap --test" $steps | sort | tr '\n' ' ')

@@ -76,7 +76,8 @@ function sentence(text) {
   return /[.!?]$/.test(text) ? text : text + '.';
 }
 
-function page({ title, scripts = [], body }) {
+// Each page names its icon, so that no browser asks the host for /favicon.ico.
+function page({ title, icon, scripts = [], body }) {
   const tags = scripts.map((script) => `<script src="${href(script)}" defer></script>\n`).join('');
   return `<!DOCTYPE html>
 <html lang="pl">
@@ -85,6 +86,7 @@ function page({ title, scripts = [], body }) {
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta http-equiv="Content-Security-Policy" content="${CSP}">
 <title>${escape(title)}</title>
+<link rel="icon" href="${href(icon)}">
 <link rel="stylesheet" href="site.css">
 <link rel="stylesheet" href="console.css">
 <link rel="stylesheet" href="window.css">
@@ -119,6 +121,7 @@ function sources(program) {
 function programPage(program, run) {
   return page({
     title: `${program.title} · ${SITE_TITLE}`,
+    icon: iconOf(program).src,
     scripts: run.scripts,
     body: `<header class="top"><a href="index.html">← Wszystkie programy</a></header>
 <main>
@@ -176,6 +179,7 @@ function index() {
     .join('\n');
   return page({
     title: SITE_TITLE,
+    icon: iconOf(site.programs.find((program) => program.kind === 'console')).src,
     body: `<main>
 <h1>${SITE_TITLE}</h1>
 <p class="lead">Jedenaście małych programów dla początkujących: dziewięć ćwiczeń w konsoli

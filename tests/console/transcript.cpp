@@ -233,15 +233,15 @@ std::optional<std::pair<std::string, std::string>> read_value(const std::string&
 {
     char name[32] = {}, here[32] = {}, windows[32] = {}, browser[32] = {};
     int end = 0, browser_end = 0;
-    if (std::sscanf(line.c_str(), "value %31[a-z_]: %31[-0-9]; on Windows %31[-0-9]%n", name, here, windows, &end) !=
-        3)
+    if (std::sscanf(line.c_str(), "value %31[a-z_]: %31[-0-9]; on Windows %31[-0-9]%n", name, here, windows, &end) != 3)
         return std::nullopt;
     std::string rest = line.substr(static_cast<std::size_t>(end));
     if (!rest.empty() && (std::sscanf(rest.c_str(), "; in the browser %31[-0-9]%n", browser, &browser_end) != 1 ||
                           static_cast<std::size_t>(browser_end) != rest.size()))
         return std::nullopt;
-    return std::make_pair(std::string(name),
-                          std::string(platform.browser ? browser : platform.windows ? windows : here));
+    return std::make_pair(std::string(name), std::string(platform.browser   ? browser
+                                                         : platform.windows ? windows
+                                                                            : here));
 }
 
 // Adds one '< text' or '> text' line, from the table's line `line`, to a

@@ -89,7 +89,7 @@ class Browser:
     def _start(self):
         path = find_chromium()
         if not path:
-            raise BrowserError("no chromium")
+            raise BrowserError("no chromium here (script/bootstrap --test installs it)")
         self.profile = tempfile.mkdtemp(prefix="teaching-programs-chromium-")
         flags = list(FLAGS) + ["--user-data-dir=" + self.profile]
         # The sandbox needs a user who is not root.
@@ -98,11 +98,13 @@ class Browser:
         commands_read, self._commands = os.pipe()
         self._answers, answers_written = os.pipe()
         # The browser reads commands on descriptor 3 and answers on 4.
+        # What the browser says, kept to tell why it did not start.
+        self._log = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
             [path] + flags + ["about:blank"],
             stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
+            stderr=self._log,
             pass_fds=(3, 4),
             preexec_fn=lambda: _attach(commands_read, answers_written),
             start_new_session=True,
@@ -189,7 +191,7 @@ class Browser:
         with self._lock:
             while number not in self._replies:
                 if self._closed:
-                    raise BrowserError("the browser has gone")
+                    raise BrowserError("the browser has gone" + self._last_words())
                 left = deadline - time.monotonic()
                 if left <= 0:
                     raise BrowserError("no answer to " + method)
@@ -200,12 +202,23 @@ class Browser:
             raise BrowserError("%s: %s" % (method, reply["error"].get("message")))
         return reply.get("result", {})
 
+    def _last_words(self):
+        log = getattr(self, "_log", None)
+        if log is None:
+            return ""
+        log.seek(0)
+        lines = [line.strip() for line in log.read().decode(errors="replace").splitlines() if line.strip()]
+        return ": " + lines[-1] if lines else ""
+
     def send(self, message):
         """Sends one message as it is."""
         data = json.dumps(message).encode() + b"\0"
         with self._lock:
-            while data:
-                data = data[os.write(self._commands, data):]
+            try:
+                while data:
+                    data = data[os.write(self._commands, data):]
+            except OSError as error:
+                raise BrowserError("the browser has gone (%s)%s" % (error.strerror, self._last_words()))
 
     def events(self):
         """The events that came since the last call, and forgets them."""

@@ -54,6 +54,9 @@ class ConsolePage(unittest.TestCase):
             tab.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         tab.call("Page.navigate", {"url": "file://" + self.folder + "/index.html"})
         tab.wait_for("document.getElementById('console') && document.getElementById('console').dataset.state")
+        if not before:
+            # The program has started: what is typed from now on comes after its first line.
+            self.screen_shows(tab, "Cześć\n")
         return tab
 
     def screen_shows(self, tab, text):

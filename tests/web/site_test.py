@@ -106,7 +106,7 @@ class Site(unittest.TestCase):
                         if not asked.startswith(base) or not self.exists(asked, base):
                             problems.append("asked for " + asked)
                     elif event["method"] == "Log.entryAdded" and params["entry"]["level"] == "error":
-                        problems.append(params["entry"]["text"])
+                        problems.append(params["entry"]["text"][:300])
                     elif event["method"] == "Runtime.exceptionThrown":
                         problems.append(params["exceptionDetails"].get("text", "an exception"))
                 self.assertEqual(problems, [])

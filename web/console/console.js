@@ -7,7 +7,8 @@
 //
 // The page holds <div id="console" data-program="<name>">, and the program's
 // script (bin/<name>.js) defines Program, emscripten's factory of the
-// program; its standard input and output come here (console_io.js).
+// program, and programWasm, its WebAssembly; its standard input and output
+// come here (console_io.js).
 (function () {
   'use strict';
 
@@ -23,7 +24,7 @@
     },
     again: 'Uruchom ponownie',
     noWebAssembly:
-      'Ta przeglądarka nie obsługuje WebAssembly, więc nie może uruchomić programu. ' +
+      'Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. ' +
       'Otwórz tę stronę w nowszej przeglądarce (np. Firefox, Chrome, Edge lub Safari).',
     notLoaded: 'Nie udało się wczytać programu.',
   };
@@ -106,8 +107,11 @@
       print: function () {},
       printErr: function () {},
     };
-    window
-      .Program(options)
+    unpack()
+      .then(function (wasm) {
+        options.wasmBinary = wasm;
+        return window.Program(options);
+      })
       .then(function (instance) {
         module = instance;
         run.status.textContent = '';
@@ -253,16 +257,28 @@
     }
   };
 
+  // The program's WebAssembly, which its script holds gzip'd in base64
+  // (embed_wasm.js).
+  function unpack() {
+    var text = atob(window.programWasm);
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer().then(function (buffer) {
+      return new Uint8Array(buffer);
+    });
+  }
+
   function begin() {
     var box = document.getElementById('console');
     if (!box) return;
-    if (typeof WebAssembly !== 'object' || typeof Promise !== 'function') {
+    if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
       box.textContent = '';
       box.appendChild(element('p', 'status', TEXT.noWebAssembly));
       box.dataset.state = 'unsupported';
       return;
     }
-    if (typeof window.Program !== 'function') {
+    if (typeof window.Program !== 'function' || typeof window.programWasm !== 'string') {
       box.textContent = '';
       box.appendChild(element('p', 'status', TEXT.notLoaded));
       box.dataset.state = 'crashed';
