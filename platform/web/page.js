@@ -2,7 +2,7 @@
 // page elements, the events they queue for the program's message loop, the
 // modal message box, the pop-up menu, the pictures read by name, and the
 // program's end. Linked into every windowed program (--pre-js).
-if (typeof WebAssembly != "object" && typeof document == "object")
+if ((typeof WebAssembly != "object" || typeof DecompressionStream != "function") && typeof document == "object")
     document.addEventListener("DOMContentLoaded", function () {
         document.body.textContent = "Ta przeglądarka nie umie uruchamiać programów WebAssembly. Otwórz tę stronę w nowszej przeglądarce.";
     });
@@ -489,17 +489,20 @@ var VclPage = (function () {
         // inside the page under the same name; 0 when it has none.
         fetchFile: async function (path) {
             var data = null;
-            try {
-                var response = await fetch(path, {cache: "no-store"});
-                if (response.ok)
-                    data = new Uint8Array(await response.arrayBuffer());
-            } catch (e) {
-                var inside = typeof window == "object" && window.VclFiles;
+            if (location.protocol == "file:") {
+                var inside = window.VclFiles;
                 if (inside && Object.prototype.hasOwnProperty.call(inside, path)) {
                     var bytes = atob(inside[path]);
                     data = new Uint8Array(bytes.length);
                     for (var i = 0; i < bytes.length; ++i)
                         data[i] = bytes.charCodeAt(i);
+                }
+            } else {
+                try {
+                    var response = await fetch(path, {cache: "no-store"});
+                    if (response.ok)
+                        data = new Uint8Array(await response.arrayBuffer());
+                } catch (e) {
                 }
             }
             try {
@@ -537,6 +540,25 @@ var VclPage = (function () {
 // the message loop suspended between events, and its end is reported.
 var Module = typeof Module != "undefined" ? Module : {};
 Module.noInitialRun = true;
+// The program's WebAssembly travels gzip'd inside its script (programWasm,
+// set at the script's end, so read once the script has run).
+Module.instantiateWasm = function (imports, receive) {
+    Promise.resolve().then(function () {
+        var text = atob(window.programWasm);
+        var bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; i++)
+            bytes[i] = text.charCodeAt(i);
+        var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+        return new Response(stream).arrayBuffer();
+    }).then(function (buffer) {
+        return WebAssembly.instantiate(buffer, imports);
+    }).then(function (result) {
+        receive(result.instance, result.module);
+    }, function (error) {
+        VclPage.ended("Nie udało się uruchomić programu: " + error);
+    });
+    return {};
+};
 Module.onAbort = function () {
     if (VclPage.hasPage())
         VclPage.ended("Program przerwał działanie z powodu błędu.");
