@@ -4,7 +4,8 @@
 // program's end. Linked into every windowed program (--pre-js).
 if ((typeof WebAssembly != "object" || typeof DecompressionStream != "function") && typeof document == "object")
     document.addEventListener("DOMContentLoaded", function () {
-        document.body.textContent = "Ta przeglądarka nie umie uruchamiać programów WebAssembly. Otwórz tę stronę w nowszej przeglądarce.";
+        (document.getElementById("vcl-screen") || document.body).textContent = "Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. " +
+            "Otwórz tę stronę w nowszej przeglądarce (np. Firefox, Chrome, Edge lub Safari).";
     });
 
 var VclPage = (function () {
@@ -555,23 +556,23 @@ Module.instantiateWasm = function (imports, receive) {
     }).then(function (result) {
         receive(result.instance, result.module);
     }, function (error) {
-        VclPage.ended("Nie udało się uruchomić programu: " + error);
+        VclPage.ended("Nie udało się wczytać programu.");
     });
     return {};
 };
 Module.onAbort = function () {
     if (VclPage.hasPage())
-        VclPage.ended("Program przerwał działanie z powodu błędu.");
+        VclPage.ended("Program został przerwany z powodu błędu.");
 };
 Module.onRuntimeInitialized = function () {
     if (!VclPage.hasPage())
         return;
     Promise.resolve(Module.ccall("main", "number", [], [], {async: true})).then(function (status) {
-        VclPage.ended("Program zakończył działanie (kod wyjścia " + status + ").");
+        VclPage.ended("Program zakończył działanie (kod wyjścia: " + status + ").");
     }, function (error) {
         if (error && error.name == "ExitStatus")
-            VclPage.ended("Program zakończył działanie (kod wyjścia " + error.status + ").");
+            VclPage.ended("Program zakończył działanie (kod wyjścia: " + error.status + ").");
         else
-            VclPage.ended("Program przerwał działanie z powodu błędu.");
+            VclPage.ended("Program został przerwany z powodu błędu.");
     });
 };

@@ -21,7 +21,7 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_cases
 BIN = None
 PICTURES = {name: read_bmp(os.path.join(SOURCE, "noughts_crosses", "img", name + ".bmp"))
             for name in ("nic", "o", "x", "osmall", "xsmall")}
-ENDED = "Program zakończył działanie (kod wyjścia 0)."
+ENDED = "Program zakończył działanie (kod wyjścia: 0)."
 MENU = ["Wyczysc", "Wynik", "-", "Dodaj (+)", "Odejmij (-)", "Pomnoz (*)", "Podziel (/)", "-", "Zamknij"]
 TAB_ORDER = ["siedem", "dodawanie", "cztery", "osiem", "jeden", "trzy", "szesc", "dwa", "zero", "odejmowanie",
              "mnozenie", "dzielenie", "piec", "dziewiec", "rowna", "czysc", "przecinekBTN", "wlaczBNT", "wylaczbnt"]
