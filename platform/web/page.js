@@ -433,6 +433,7 @@ var VclPage = (function () {
                     if (done)
                         return;
                     done = true;
+                    document.removeEventListener("keydown", key, true);
                     menu.parentNode.removeChild(menu);
                     backdrop.parentNode.removeChild(backdrop);
                     --modal;
@@ -459,7 +460,8 @@ var VclPage = (function () {
                 menu.addEventListener("contextmenu", function (e) {
                     e.preventDefault();
                 });
-                menu.addEventListener("keydown", function (e) {
+                // The keys reach the menu wherever the focus is.
+                function key(e) {
                     var i = at();
                     if (e.key == "ArrowDown" || e.key == "ArrowUp") {
                         var n = items.length;
@@ -478,7 +480,9 @@ var VclPage = (function () {
                         return;
                     }
                     e.preventDefault();
-                });
+                    e.stopPropagation();
+                }
+                document.addEventListener("keydown", key, true);
                 if (items.length)
                     items[0].node.focus();
                 else

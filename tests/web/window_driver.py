@@ -269,6 +269,16 @@ class Page:
             return [e.offsetLeft + e.offsetWidth / 2, e.offsetTop + e.offsetHeight / 2];""", name)
         return self.click_at(x, y, button)
 
+    def long_press(self, x, y, seconds=0.8):
+        """A finger held on a point of the client area (design pixels) of a touch screen."""
+        left, top, _, _ = self.rect()
+        point = [{"x": left + x, "y": top + y}]
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        time.sleep(seconds)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        return self.settle()
+
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
         return self.settle()

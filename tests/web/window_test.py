@@ -102,6 +102,15 @@ class Calculator(PageTest):
         self.keys("8", "=")
         self.assertEqual(self.page.display(), "1,5")
 
+    def test_a_long_press_opens_the_menu_and_a_short_one_does_not(self):
+        x, y = CASES["MenuClick"]["x"], CASES["MenuClick"]["y"]
+        self.page.long_press(x, y, seconds=0.1)
+        self.assertIsNone(self.page.menu())
+        self.page.long_press(x, y)
+        self.assertEqual(self.page.menu(), MENU)
+        self.page.keys(Keys.ESCAPE)
+        self.assertIsNone(self.page.menu())
+
     def test_the_menu_by_keyboard(self):
         self.keys("ON", "7")
         self.page.press(Keys.SHIFT, Keys.F10)
