@@ -49,9 +49,6 @@ var VclPage = (function () {
         node.style.fontFamily = "\"" + face + "\", \"Microsoft Sans Serif\", Tahoma, Arial, Helvetica, sans-serif";
         node.style.fontSize = pixels + "px";
     }
-    function formOf(id) {
-        return elements[elements[id].form];
-    }
     // The controls of a window that can take the focus, in tab order.
     function focusable(win) {
         return Array.prototype.filter.call(win.client.children, function (node) {
@@ -159,7 +156,7 @@ var VclPage = (function () {
             var close = make("button", "vcl-close", bar);
             close.type = "button";
             close.tabIndex = -1;
-            close.title = close.ariaLabel = "Zamknij";
+            close.title = "Zamknij";
             close.setAttribute("aria-label", "Zamknij");
             close.textContent = "\u2715";
             var client = make("div", "vcl-client", panel);
@@ -244,7 +241,6 @@ var VclPage = (function () {
             node.style.width = width + "px";
             node.style.height = height + "px";
             node.style.zIndex = String(id);  // later controls lie on top
-            node.dataset.name = "";
             font(node, face, pixels);
             win.client.appendChild(node);
             elements[id] = {id: id, kind: kind, form: form, node: node, w: width, h: height, picture: null};
