@@ -27,6 +27,8 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 
 def browser_missing():
     """Why no browser can be driven here, or None."""
+    if not shutil.which("chromium"):
+        return "chromium is not installed"
     if not os.path.exists(CHROMEDRIVER):
         return "chromium-driver is not installed"
     return None
@@ -353,4 +355,4 @@ class Page:
         return None
 
 
-__all__ = ["Page", "Keys", "browser_missing", "read_bmp", "WebDriverException"]
+__all__ = ["Browser", "Page", "Keys", "browser_missing", "read_bmp", "WebDriverException"]

@@ -13,7 +13,11 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_driver import Keys, Page, browser_missing, read_bmp  # noqa: E402
+try:
+    from window_driver import Browser, Keys, Page, WebDriverException, browser_missing, read_bmp  # noqa: E402
+except ImportError as error:  # python3-selenium is not installed
+    print("skipped: " + str(error))
+    sys.exit(77)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_cases.json"), encoding="utf-8") as f:
@@ -317,5 +321,10 @@ if __name__ == "__main__":
     missing = browser_missing()
     if missing:
         print("skipped: " + missing)
+        sys.exit(77)
+    try:
+        Browser.driver("pl-PL")
+    except WebDriverException as error:
+        print("skipped: the browser does not start: " + error.msg.splitlines()[0])
         sys.exit(77)
     unittest.main()
