@@ -294,6 +294,13 @@ class Game(PageTest):
         requests = [r for r in self.page.folder.requests if r.startswith("/img/")]
         self.assertEqual(requests, ["/img/nic.bmp"] * 9 + ["/img/osmall.bmp", "/img/o.bmp", "/img/xsmall.bmp"])
 
+    def test_opened_from_a_disk_it_reads_its_pictures_from_inside_the_page(self):
+        page = self.open(over="file")
+        self.assertEqual(page.shows("pole5", PICTURES), "nic")
+        page.click("pole5")
+        self.assertEqual([page.shows("pole5", PICTURES), page.shows("tura", PICTURES)], ["o", "xsmall"])
+        self.assertIsNone(page.box())
+
     def test_a_picture_cell_shows_the_desktops_pixels_at_pixel_ratios_1_and_2(self):
         nic = PICTURES["nic"]
         for dpr in (1, 2):
