@@ -8,9 +8,13 @@
 // Text as the programs hold it: 8-bit characters in the Windows-1250 code page.
 using AnsiString = std::string;
 
-// The platform's extended precision: the x87 format with a 64-bit significand.
+// The platform's extended precision: the x87 format with a 64-bit significand,
+// long double where that is the x87 format, else kept so in software.
+#if LDBL_MANT_DIG == 64
 using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "Extended needs the x87 80-bit format");
+#else
+#include "extended.h"
+#endif
 
 // The base class of every error the layer raises; Message is what the user sees.
 class Exception : public std::exception {
@@ -34,7 +38,8 @@ struct TFormatSettings {
 extern TFormatSettings FormatSettings;
 
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG, as
-// the C library reads them); "." when it cannot be read.
+// the C library reads them; in a browser, whose LANG is the page's language,
+// as the browser writes numbers in that language); "." when it cannot be read.
 char LocaleDecimalSeparator();
 
 // Text to number and back, with FormatSettings.DecimalSeparator.

@@ -25,6 +25,8 @@ const CSP = [
   "script-src 'self' 'wasm-unsafe-eval'",
   "style-src 'self'",
   "img-src 'self'",
+  // The game reads its pictures from img/ beside its page.
+  "connect-src 'self'",
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
@@ -87,6 +89,7 @@ function page({ title, icon, scripts = [], body }) {
 <link rel="icon" href="${href(icon)}">
 <link rel="stylesheet" href="site.css">
 <link rel="stylesheet" href="console.css">
+<link rel="stylesheet" href="window.css">
 <link rel="stylesheet" href="highlight.css">
 ${tags}</head>
 <body>
@@ -147,12 +150,24 @@ const runs = {
 <noscript><p class="status">Ten program działa w przeglądarce z włączonym JavaScriptem.</p></noscript>
 </div>`,
   }),
-  window: () => ({
-    scripts: [],
-    body: `<p class="coming">Ten program działa w okienku. W przeglądarce pojawi się wkrótce;
-na razie można go uruchomić w Linuksie i w Windows.</p>`,
+  // The pictures, if any, go in img/ beside the page, and inside the page
+  // too, under the same names, for a page opened from a disk.
+  window: (program) => ({
+    scripts: (program.pictures.length ? [`${program.name}-img.js`] : []).concat([`${program.name}.js`]),
+    body: `<p class="hint">Program działa w okienku; jego menu otwiera prawy przycisk myszy albo Shift+F10.</p>
+<div id="vcl-screen" class="window-screen">
+<noscript><p class="status">Ten program działa w przeglądarce z włączonym JavaScriptem.</p></noscript>
+</div>`,
   }),
 };
+
+// The pictures inside a script, by the names the program reads them by.
+function picturesScript(program) {
+  const files = {};
+  for (const picture of program.pictures)
+    files['img/' + path.basename(picture)] = fs.readFileSync(picture).toString('base64');
+  return `// The pictures of ${program.name}, for its page opened from a disk.\nwindow.VclFiles = ${JSON.stringify(files, null, 0)};\n`;
+}
 
 function index() {
   const items = site.programs
@@ -180,6 +195,7 @@ fs.rmSync(out, { recursive: true, force: true });
 for (const [from, to] of [
   [path.join(site.console, 'console.js'), 'console.js'],
   [path.join(site.console, 'console.css'), 'console.css'],
+  [site.windowStyle, 'window.css'],
   [site.style, 'site.css'],
   [path.join(site.highlight, 'styles', 'a11y-light.css'), 'highlight.css'],
   [site.highlightLicence, 'highlight.js-LICENSE.txt'],
@@ -191,7 +207,9 @@ for (const program of site.programs) {
   copy(program.icon, icon.src);
   copy(program.icon2x, icon.src2x);
   for (const source of program.sources) copy(source, `kod/${program.name}/${path.basename(source)}`);
-  if (program.kind === 'console') copy(program.script, `${program.name}.js`);
+  copy(program.script, `${program.name}.js`);
+  for (const picture of program.pictures) copy(picture, 'img/' + path.basename(picture));
+  if (program.pictures.length) write(`${program.name}-img.js`, picturesScript(program));
   write(`${program.name}.html`, programPage(program, runs[program.kind](program)));
 }
 write('index.html', index());

@@ -107,6 +107,17 @@ TEST(StrToFloat, RoundsCorrectlyToExtended)
     EXPECT_EQ(StrToFloat("0," + std::string(400, '0') + "1E401"), 1);
 }
 
+// Sums are rounded once, as the x87 unit rounds them, where long double is
+// wider and a first rounding would land halfway between two extended values.
+TEST(Extended, SumsRoundOnce)
+{
+    // 2^64 + 1 + 2^-60 lies just above the halfway point 2^64 + 1: it goes up.
+    EXPECT_EQ(Extended(18446744073709551616.0L) + Extended(1 + 0x1p-60L), 18446744073709551618.0L);
+    EXPECT_EQ(Extended(18446744073709551616.0L) - Extended(-1 - 0x1p-60L), 18446744073709551618.0L);
+    // Just below it, down.
+    EXPECT_EQ(Extended(18446744073709551616.0L) + Extended(1 - 0x1p-60L), 18446744073709551616.0L);
+}
+
 TEST(StrToFloat, RejectsOtherTextsWithTheWholeTextInTheMessage)
 {
     const struct {

@@ -1,0 +1,578 @@
+// The page side of the layer's web back end: the windows and controls as
+// page elements, the events they queue for the program's message loop, the
+// modal message box, the pop-up menu, the pictures read by name, and the
+// program's end. Linked into every windowed program (--pre-js).
+if ((typeof WebAssembly != "object" || typeof DecompressionStream != "function") && typeof document == "object")
+    document.addEventListener("DOMContentLoaded", function () {
+        (document.getElementById("vcl-screen") || document.body).textContent = "Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. " +
+            "Otwórz tę stronę w nowszej przeglądarce (np. Firefox, Chrome, Edge lub Safari).";
+    });
+
+var VclPage = (function () {
+    "use strict";
+    var CLICK = 1, MENU = 2, CLOSE = 3, CHANGED = 4;
+    var elements = [];  // by number: {node, kind, form, ...}
+    var events = [];
+    var waiting = null;
+    var lastEvent = null;
+    var modal = 0;  // boxes and menus open
+    var programName = "";
+
+    if (typeof document == "object" && document.currentScript)
+        programName = document.currentScript.src;
+    else if (typeof process == "object" && process.argv && process.argv[1])
+        programName = process.argv[1];
+    programName = programName.replace(/[?#].*$/, "").replace(/^.*\//, "").replace(/\..*$/, "");
+
+    function screen() {
+        return document.getElementById("vcl-screen") || document.body;
+    }
+    function push(kind, id, x, y) {
+        if (modal)
+            return;  // a box or a menu is open: nothing behind it takes input
+        events.push({kind: kind, id: id, x: Math.round(x || 0), y: Math.round(y || 0)});
+        if (waiting) {
+            var take = waiting;
+            waiting = null;
+            take();
+        }
+    }
+    function make(tag, className, parent) {
+        var node = document.createElement(tag);
+        if (className)
+            node.className = className;
+        if (parent)
+            parent.appendChild(node);
+        return node;
+    }
+    function font(node, face, pixels) {
+        node.style.fontFamily = "\"" + face + "\", \"Microsoft Sans Serif\", Tahoma, Arial, Helvetica, sans-serif";
+        node.style.fontSize = pixels + "px";
+    }
+    // The controls of a window that can take the focus, in tab order.
+    function focusable(win) {
+        return Array.prototype.filter.call(win.client.children, function (node) {
+            return (node.tagName == "BUTTON" || node.tagName == "INPUT") && !node.disabled;
+        });
+    }
+    // The whole window in the viewport, centred on whole pixels: scaled
+    // down, never up, keeping its proportions.
+    function fit(win) {
+        var panel = win.node, room = screen();
+        var w = panel.offsetWidth, h = panel.offsetHeight;
+        var s = Math.min(1, (room.clientWidth - 8) / w, (window.innerHeight - 8) / h);
+        panel.style.transform = s < 1 ? "scale(" + s + ")" : "";
+        room.style.minHeight = Math.ceil(h * s + 8) + "px";
+        panel.style.left = Math.max(0, Math.floor((room.clientWidth - w * s) / 2)) + "px";
+        panel.style.top = Math.max(0, Math.floor((room.clientHeight - h * s) / 2)) + "px";
+        win.scale = s;
+    }
+    // A label was sized to its text in the face it was designed with; ours
+    // may be wider, so the size comes down until the text fits its width.
+    function fitText(node) {
+        var size = parseFloat(node.style.fontSize);
+        while (size > 1 && node.scrollWidth > node.clientWidth) {
+            size -= 1;
+            node.style.fontSize = size + "px";
+        }
+    }
+    function pointIn(win, clientX, clientY) {
+        var r = win.client.getBoundingClientRect();
+        return {x: (clientX - r.left) / win.scale, y: (clientY - r.top) / win.scale};
+    }
+    function drawPicture(item) {
+        var dpr = window.devicePixelRatio || 1;
+        var canvas = item.node;
+        canvas.width = Math.round(item.w * dpr);
+        canvas.height = Math.round(item.h * dpr);
+        if (!item.picture)
+            return;
+        var ctx = canvas.getContext("2d");
+        // Whole factors repeat the pixels; others smooth them, as on the desktop.
+        ctx.imageSmoothingEnabled = !Number.isInteger(dpr);
+        ctx.drawImage(item.picture, 0, 0, Math.round(item.shownW * dpr), Math.round(item.shownH * dpr));
+    }
+    var shownDpr = typeof window == "object" ? window.devicePixelRatio : 1;
+    if (typeof window == "object")
+        window.addEventListener("resize", function () {
+            elements.forEach(function (item) {
+                if (item && item.kind == "window" && item.shown)
+                    fit(item);
+                else if (item && item.kind == "image" && window.devicePixelRatio != shownDpr)
+                    drawPicture(item);
+            });
+            shownDpr = window.devicePixelRatio;
+        });
+
+    function askMenu(win, clientX, clientY) {
+        var p = pointIn(win, clientX, clientY);
+        push(MENU, win.id, p.x, p.y);
+    }
+
+    var page = {
+        programName: function () {
+            return programName;
+        },
+        // What the program is doing, for the tests that drive the page: "idle"
+        // (its message loop waits for an event), "modal" (a box or a menu
+        // waits for an answer), "running" or "ended".
+        state: function () {
+            if (document.getElementById("vcl-end") && !document.getElementById("vcl-end").hidden)
+                return "ended";
+            if (modal)
+                return "modal";
+            return waiting && !events.length ? "idle" : "running";
+        },
+        hasPage: function () {
+            return typeof document == "object";
+        },
+        nextEvent: function () {
+            return new Promise(function (resolve) {
+                function take() {
+                    lastEvent = events.shift();
+                    resolve(lastEvent.kind | (lastEvent.id << 4));
+                }
+                if (events.length) {
+                    take();
+                } else {
+                    waiting = take;
+                    // The first wait: the window is up and takes input.
+                    if (typeof performance == "object" && !performance.getEntriesByName("vcl-ready").length)
+                        performance.mark("vcl-ready");
+                }
+            });
+        },
+        eventX: function () {
+            return lastEvent.x;
+        },
+        eventY: function () {
+            return lastEvent.y;
+        },
+        makeWindow: function (id, caption, width, height, face, pixels) {
+            var panel = make("section", "vcl-window");
+            panel.setAttribute("aria-label", caption);
+            var bar = make("div", "vcl-titlebar", panel);
+            make("span", "vcl-caption", bar).textContent = caption;
+            var close = make("button", "vcl-close", bar);
+            close.type = "button";
+            close.tabIndex = -1;
+            close.title = "Zamknij";
+            close.setAttribute("aria-label", "Zamknij");
+            close.textContent = "\u2715";
+            var client = make("div", "vcl-client", panel);
+            client.style.width = width + "px";
+            client.style.height = height + "px";
+            font(client, face, pixels);
+            var win = {id: id, kind: "window", node: panel, client: client, scale: 1, shown: false};
+            elements[id] = win;
+            close.addEventListener("click", function () {
+                push(CLOSE, id);
+            });
+            // A press on the window's face does not take the focus from the key that has it.
+            client.addEventListener("mousedown", function (e) {
+                if (e.target == client)
+                    e.preventDefault();
+            });
+            client.addEventListener("contextmenu", function (e) {
+                e.preventDefault();
+                askMenu(win, e.clientX, e.clientY);
+            });
+            // A long press on a touch screen asks for the menu too.
+            var press = null;
+            client.addEventListener("touchstart", function (e) {
+                var t = e.touches[0];
+                clearTimeout(press);
+                press = setTimeout(function () {
+                    press = null;
+                    askMenu(win, t.clientX, t.clientY);
+                }, 600);
+            }, {passive: true});
+            ["touchend", "touchmove", "touchcancel"].forEach(function (name) {
+                client.addEventListener(name, function () {
+                    clearTimeout(press);
+                }, {passive: true});
+            });
+            panel.addEventListener("keydown", function (e) {
+                if (e.key == "ContextMenu" || (e.key == "F10" && e.shiftKey)) {
+                    e.preventDefault();
+                    var r = (document.activeElement && client.contains(document.activeElement) ? document.activeElement : client).getBoundingClientRect();
+                    askMenu(win, r.left + r.width / 2, r.top + r.height / 2);
+                } else if (e.key == "Tab" && !e.altKey && !e.ctrlKey && !e.metaKey) {
+                    // Tab goes round the window's controls, as on the desktop.
+                    var order = focusable(win);
+                    if (!order.length)
+                        return;
+                    e.preventDefault();
+                    var at = order.indexOf(document.activeElement);
+                    var next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
+                    order[next].focus();
+                }
+            });
+        },
+        makeControl: function (id, form, kind, left, top, width, height, caption, face, pixels) {
+            var win = elements[form];
+            var node;
+            if (kind == "edit") {
+                node = make("input", "vcl-edit");
+                node.type = "text";
+                node.value = caption;
+                node.addEventListener("input", function () {
+                    push(CHANGED, id);
+                });
+            } else if (kind == "button") {
+                node = make("button", "vcl-button");
+                node.type = "button";
+                node.textContent = caption;
+                node.addEventListener("click", function () {
+                    push(CLICK, id);
+                });
+            } else if (kind == "label") {
+                node = make("div", "vcl-label");
+                node.textContent = caption;
+            } else {
+                node = make("canvas", "vcl-image");
+                node.addEventListener("click", function (e) {
+                    if (e.button == 0)
+                        push(CLICK, id);
+                });
+            }
+            node.style.left = left + "px";
+            node.style.top = top + "px";
+            node.style.width = width + "px";
+            node.style.height = height + "px";
+            node.style.zIndex = String(id);  // later controls lie on top
+            font(node, face, pixels);
+            win.client.appendChild(node);
+            elements[id] = {id: id, kind: kind, form: form, node: node, w: width, h: height, picture: null};
+            if (kind == "image")
+                drawPicture(elements[id]);
+        },
+        setName: function (id, name) {
+            elements[id].node.dataset.name = name;
+        },
+        remove: function (id) {
+            var item = elements[id];
+            if (item && item.node.parentNode)
+                item.node.parentNode.removeChild(item.node);
+            elements[id] = null;
+        },
+        setEnabled: function (id, enabled) {
+            var item = elements[id];
+            if (item.kind == "image") {
+                // A disabled picture takes no clicks: they reach what lies beneath.
+                item.node.classList.toggle("vcl-disabled", !enabled);
+            } else if (item.kind != "label") {
+                item.node.disabled = !enabled;
+            }
+        },
+        setHand: function (id, hand) {
+            elements[id].node.classList.toggle("vcl-hand", !!hand);
+        },
+        setText: function (id, text) {
+            elements[id].node.value = text;
+        },
+        text: function (id) {
+            return elements[id].node.value;
+        },
+        setPicture: function (id, rgb, width, height, shownW, shownH) {
+            var item = elements[id];
+            var picture = document.createElement("canvas");
+            picture.width = width;
+            picture.height = height;
+            var ctx = picture.getContext("2d");
+            var image = ctx.createImageData(width, height);
+            for (var i = 0, j = 0; i < width * height; ++i, j += 3) {
+                image.data[4 * i] = rgb[j];
+                image.data[4 * i + 1] = rgb[j + 1];
+                image.data[4 * i + 2] = rgb[j + 2];
+                image.data[4 * i + 3] = 255;
+            }
+            ctx.putImageData(image, 0, 0);
+            item.picture = picture;
+            item.shownW = shownW;
+            item.shownH = shownH;
+            drawPicture(item);
+        },
+        // The controls in tab order: the page's order is the focus order.
+        orderTabs: function (ids) {
+            ids.forEach(function (id) {
+                var node = elements[id].node;
+                node.parentNode.appendChild(node);
+            });
+        },
+        show: function (id) {
+            var win = elements[id];
+            if (!win.node.parentNode)
+                screen().appendChild(win.node);
+            win.shown = true;
+            Array.prototype.forEach.call(win.client.querySelectorAll(".vcl-label"), fitText);
+            fit(win);
+            if (!win.client.contains(document.activeElement)) {
+                var order = focusable(win);
+                if (order.length)
+                    order[0].focus();
+            }
+        },
+        hide: function (id) {
+            var win = elements[id];
+            win.shown = false;
+            if (win.node.parentNode)
+                win.node.parentNode.removeChild(win.node);
+        },
+        // A modal box: nothing behind it takes input; Enter, Escape and its
+        // OK button close it, and the focus goes back where it was.
+        messageBox: function (text, caption, stop) {
+            return new Promise(function (resolve) {
+                var before = document.activeElement;
+                var windows = Array.prototype.slice.call(document.querySelectorAll(".vcl-window"));
+                windows.forEach(function (w) {
+                    w.inert = true;
+                });
+                ++modal;
+                var shade = make("div", "vcl-modal", screen());
+                var box = make("div", "vcl-box", shade);
+                box.setAttribute("role", "alertdialog");
+                box.setAttribute("aria-modal", "true");
+                var bar = make("div", "vcl-titlebar", box);
+                var title = make("span", "vcl-caption", bar);
+                title.textContent = caption;
+                title.id = "vcl-box-caption";
+                box.setAttribute("aria-labelledby", title.id);
+                var body = make("div", "vcl-box-body", box);
+                if (stop)
+                    make("div", "vcl-stop", body).setAttribute("aria-hidden", "true");
+                var message = make("div", "vcl-box-text", body);
+                message.id = "vcl-box-text";
+                message.textContent = text;
+                box.setAttribute("aria-describedby", message.id);
+                var ok = make("button", "vcl-button vcl-ok", box);
+                ok.type = "button";
+                ok.textContent = "OK";
+                font(box, "MS Sans Serif", 11);
+                var done = false;
+                function close() {
+                    if (done)
+                        return;
+                    done = true;
+                    document.removeEventListener("keydown", key, true);
+                    shade.parentNode.removeChild(shade);
+                    --modal;
+                    if (!modal)
+                        windows.forEach(function (w) {
+                            w.inert = false;
+                        });
+                    // Once the key that closed it is done, so that it presses nothing behind.
+                    setTimeout(function () {
+                        if (before && before.focus)
+                            before.focus();
+                        resolve(1);
+                    });
+                }
+                // The keys reach the box wherever the focus is; a press beside
+                // it leaves the focus on its button.
+                function key(e) {
+                    if (e.key == "Enter" || e.key == "Escape") {
+                        e.preventDefault();
+                        e.stopPropagation();
+                        close();
+                    } else if (e.key == "Tab") {
+                        e.preventDefault();
+                        e.stopPropagation();
+                        ok.focus();
+                    }
+                }
+                document.addEventListener("keydown", key, true);
+                shade.addEventListener("mousedown", function (e) {
+                    if (e.target != ok)
+                        e.preventDefault();
+                });
+                ok.addEventListener("click", close);
+                ok.focus();
+            });
+        },
+        // The pop-up menu at a point of the window: the chosen line's number,
+        // or -1 when it was closed without a choice.
+        popup: function (form, x, y, lines) {
+            return new Promise(function (resolve) {
+                var win = elements[form];
+                var before = document.activeElement;
+                ++modal;
+                var backdrop = make("div", "vcl-backdrop", screen());
+                var menu = make("div", "vcl-menu", screen());
+                menu.setAttribute("role", "menu");
+                font(menu, "MS Sans Serif", 11);
+                var items = [];
+                lines.forEach(function (line, index) {
+                    if (line == "-") {
+                        make("div", "vcl-separator", menu).setAttribute("role", "separator");
+                        return;
+                    }
+                    var item = make("div", "vcl-menuitem", menu);
+                    item.setAttribute("role", "menuitem");
+                    item.tabIndex = -1;
+                    item.textContent = line;
+                    item.addEventListener("click", function () {
+                        close(index);
+                    });
+                    item.addEventListener("mousemove", function () {
+                        item.focus();
+                    });
+                    items.push({node: item, index: index});
+                });
+                // At the point asked for, kept inside the viewport.
+                var r = win.client.getBoundingClientRect();
+                var left = r.left + x * win.scale, top = r.top + y * win.scale;
+                menu.style.left = Math.max(0, Math.min(left, window.innerWidth - menu.offsetWidth)) + "px";
+                menu.style.top = Math.max(0, Math.min(top, window.innerHeight - menu.offsetHeight)) + "px";
+                var done = false;
+                function close(index) {
+                    if (done)
+                        return;
+                    done = true;
+                    document.removeEventListener("keydown", key, true);
+                    menu.parentNode.removeChild(menu);
+                    backdrop.parentNode.removeChild(backdrop);
+                    --modal;
+                    setTimeout(function () {
+                        if (before && before.focus)
+                            before.focus();
+                        resolve(index);
+                    });
+                }
+                function at() {
+                    for (var i = 0; i < items.length; ++i)
+                        if (items[i].node == document.activeElement)
+                            return i;
+                    return -1;
+                }
+                backdrop.addEventListener("mousedown", function (e) {
+                    e.preventDefault();
+                    close(-1);
+                });
+                backdrop.addEventListener("contextmenu", function (e) {
+                    e.preventDefault();
+                    close(-1);
+                });
+                menu.addEventListener("contextmenu", function (e) {
+                    e.preventDefault();
+                });
+                // The keys reach the menu wherever the focus is.
+                function key(e) {
+                    var i = at();
+                    if (e.key == "ArrowDown" || e.key == "ArrowUp") {
+                        var n = items.length;
+                        var next = e.key == "ArrowDown" ? (i < 0 ? 0 : (i + 1) % n) : (i < 0 ? n - 1 : (i + n - 1) % n);
+                        items[next].node.focus();
+                    } else if (e.key == "Home") {
+                        items[0].node.focus();
+                    } else if (e.key == "End") {
+                        items[items.length - 1].node.focus();
+                    } else if (e.key == "Enter" || e.key == " ") {
+                        if (i >= 0)
+                            close(items[i].index);
+                    } else if (e.key == "Escape" || e.key == "Tab") {
+                        close(-1);
+                    } else {
+                        return;
+                    }
+                    e.preventDefault();
+                    e.stopPropagation();
+                }
+                document.addEventListener("keydown", key, true);
+                if (items.length)
+                    items[0].node.focus();
+                else
+                    close(-1);
+            });
+        },
+        // Puts the file at path into the program's folder as the page has it:
+        // beside the page, or, opened from a disk where that cannot be read,
+        // inside the page under the same name; 0 when it has none.
+        fetchFile: async function (path) {
+            var data = null;
+            if (location.protocol == "file:") {
+                var inside = window.VclFiles;
+                if (inside && Object.prototype.hasOwnProperty.call(inside, path)) {
+                    var bytes = atob(inside[path]);
+                    data = new Uint8Array(bytes.length);
+                    for (var i = 0; i < bytes.length; ++i)
+                        data[i] = bytes.charCodeAt(i);
+                }
+            } else {
+                try {
+                    var response = await fetch(path, {cache: "no-store"});
+                    if (response.ok)
+                        data = new Uint8Array(await response.arrayBuffer());
+                } catch (e) {
+                }
+            }
+            try {
+                FS.unlink(path);
+            } catch (e) {
+            }
+            if (!data)
+                return 0;
+            var slash = path.lastIndexOf("/");
+            if (slash > 0)
+                FS.mkdirTree(path.substring(0, slash));
+            FS.writeFile(path, data);
+            return 1;
+        },
+        // The program has ended: the page says so and offers to start it again.
+        ended: function (text) {
+            var end = document.getElementById("vcl-end") || make("div", "", screen());
+            end.id = "vcl-end";
+            end.hidden = false;
+            end.textContent = "";
+            make("p", "", end).textContent = text;
+            var again = make("button", "vcl-again", end);
+            again.type = "button";
+            again.textContent = "Uruchom ponownie";
+            again.addEventListener("click", function () {
+                location.reload();
+            });
+            again.focus();
+        },
+    };
+    return page;
+})();
+
+// The program starts once the page and its code are ready; main runs with
+// the message loop suspended between events, and its end is reported.
+var Module = typeof Module != "undefined" ? Module : {};
+Module.noInitialRun = true;
+// The program's WebAssembly travels gzip'd inside its script (programWasm,
+// set at the script's end, so read once the script has run).
+Module.instantiateWasm = function (imports, receive) {
+    Promise.resolve().then(function () {
+        var text = atob(window.programWasm);
+        var bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; i++)
+            bytes[i] = text.charCodeAt(i);
+        var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+        return new Response(stream).arrayBuffer();
+    }).then(function (buffer) {
+        return WebAssembly.instantiate(buffer, imports);
+    }).then(function (result) {
+        receive(result.instance, result.module);
+    }, function (error) {
+        VclPage.ended("Nie udało się wczytać programu.");
+    });
+    return {};
+};
+Module.onAbort = function () {
+    if (VclPage.hasPage())
+        VclPage.ended("Program został przerwany z powodu błędu.");
+};
+Module.onRuntimeInitialized = function () {
+    if (!VclPage.hasPage())
+        return;
+    Promise.resolve(Module.ccall("main", "number", [], [], {async: true})).then(function (status) {
+        VclPage.ended("Program zakończył działanie (kod wyjścia: " + status + ").");
+    }, function (error) {
+        if (error && error.name == "ExitStatus")
+            VclPage.ended("Program zakończył działanie (kod wyjścia: " + error.status + ").");
+        else
+            VclPage.ended("Program został przerwany z powodu błędu.");
+    });
+};
