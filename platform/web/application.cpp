@@ -59,7 +59,7 @@ AnsiString ProgramTitle()
     std::string name(ProgramNameLength() + 1, '\0');
     CopyProgramName(name.data(), int(name.size()));
     name.resize(name.size() - 1);
-    return Utf8ToCp1250(name);
+    return Utf8ToText(name);
 }
 
 bool FormShown(const TForm& form) { return form.Window() && FormWindowOf(form)->shown; }
@@ -83,7 +83,7 @@ bool HandleEvents()
         break;
     case ChangedEvent:
         if (auto* edit = dynamic_cast<TEdit*>(target))
-            EditText::Typed(*edit, Utf8ToCp1250(EditTextOf(event >> 4)));
+            EditText::Typed(*edit, Utf8ToText(EditTextOf(event >> 4)));
         break;
     default:
         break;

@@ -39,9 +39,9 @@ void vcl_internal::AttachWidget(TControl& control, TForm& form, const TControlSp
     made->enabled = spec.Enabled;
     MakeControlElement(made->id, form.Window()->id, made->kind, form.Scale(spec.Left), form.Scale(spec.Top),
                        form.Scale(spec.Width), form.Scale(spec.Height),
-                       Cp1250ToUtf8(spec.Caption ? spec.Caption : "").c_str(), FontFace(spec.Font.Name),
+                       TextToUtf8(spec.Caption ? spec.Caption : "").c_str(), FontFace(spec.Font.Name),
                        form.FontSize(spec.Font));
-    SetElementName(made->id, Cp1250ToUtf8(spec.Name ? spec.Name : "").c_str());
+    SetElementName(made->id, TextToUtf8(spec.Name ? spec.Name : "").c_str());
     SetElementHand(made->id, spec.Cursor == crHandPoint);
     if (!spec.Enabled)
         SetElementEnabled(made->id, 0);
@@ -66,7 +66,7 @@ TEdit::TEdit(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewEl
 void TEdit::SetText(const AnsiString& text)
 {
     text_ = text;
-    SetElementText(Widget()->id, Cp1250ToUtf8(text).c_str());
+    SetElementText(Widget()->id, TextToUtf8(text).c_str());
 }
 
 TButton::TButton(TForm* form, const TControlSpec& spec) : TControl(form, spec, NewElement("button")) {}

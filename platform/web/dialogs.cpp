@@ -17,9 +17,9 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
     if (!DisplayOpen()) {
         // No page to show it on: say it on the error output instead, and end
         // there as a failed start, as on a desktop without a screen.
-        std::fprintf(stderr, "%s: %s\n", Cp1250ToUtf8(caption).c_str(), Cp1250ToUtf8(text).c_str());
+        std::fprintf(stderr, "%s: %s\n", TextToUtf8(caption).c_str(), TextToUtf8(text).c_str());
         std::exit(1);
     }
-    ShowBox(Cp1250ToUtf8(text).c_str(), Cp1250ToUtf8(caption).c_str(), (flags & MB_ICONSTOP) != 0);
+    ShowBox(TextToUtf8(text).c_str(), TextToUtf8(caption).c_str(), (flags & MB_ICONSTOP) != 0);
     return IDOK;
 }

@@ -50,7 +50,7 @@ void TForm::MakeWindow(const TFormSettings& settings)
     window_ = new FormWindow;
     window_->id = Register(this);
     SetProgramIcon(settings.Icon);
-    MakeWindowElement(window_->id, Cp1250ToUtf8(settings.Caption).c_str(), Scale(w), Scale(h),
+    MakeWindowElement(window_->id, TextToUtf8(settings.Caption).c_str(), Scale(w), Scale(h),
                       FontFace(settings.Font.Name), FontSize({}));
 }
 

@@ -31,7 +31,7 @@ const void* TPopupMenu::BuildMenu()
                 lines.back().dividerAfter = true;
             continue;
         }
-        lines.push_back({Cp1250ToUtf8(item->Caption), false, item});
+        lines.push_back({TextToUtf8(item->Caption), false, item});
     }
     lines.push_back({});
     return lines.data();

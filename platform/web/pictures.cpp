@@ -28,7 +28,7 @@ void TPicture::LoadFromFile(const AnsiString& path)
 {
     // The page's file, or none, in the program's folder; then the bitmap
     // reader reads it there, with the desktop's errors when it cannot.
-    FetchFile(Cp1250ToUtf8(path).c_str());
+    FetchFile(TextToUtf8(path).c_str());
     Bitmap bitmap = LoadBitmapFile(path);
     int id = shownIn_->Widget()->id;
     SetElementPicture(id, bitmap.rgb.data(), bitmap.width, bitmap.height, form_->Scale(bitmap.width),
