@@ -40,7 +40,8 @@ void* TForm::NativeWindow() const { return static_cast<vcl_web::Element*>(window
 
 void TForm::MakeWindow(const TFormSettings& settings)
 {
-    ApplyDensity(settings, [](const char*, int pixels) { return pixels; }, ScreenPixelsPerInch());
+    ApplyDensity(
+        settings, [](const char*, int pixels) { return pixels; }, ScreenPixelsPerInch());
     int w = settings.ClientWidth, h = settings.ClientHeight;
     if (w <= 0 || h <= 0) {
         // An outer size: take off the frame a desktop draws at the design density.
