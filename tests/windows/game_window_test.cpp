@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "external_program.h"
@@ -60,7 +59,6 @@ protected:
     // The pixels of the pointer's image.
     std::vector<unsigned long> Pointer()
     {
-        std::this_thread::sleep_for(100ms);
         std::vector<unsigned long> pixels;
         if (XFixesCursorImage* image = XFixesGetCursorImage(program_->Connection())) {
             pixels.assign(image->pixels, image->pixels + image->width * image->height);
@@ -88,18 +86,27 @@ TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 TEST_F(GameUnderWine, TheHandShowsOverAFreeCellOnlyAndATakenCellTakesNoClick)
 {
     Start();
-    ProbedControl five = Cell(5), label = Controls().at(2);
+    ProbedControl five = Cell(5), one = Cell(1), label = Controls().at(2);
+    // Wine changes the pointer in its own time once it has seen it move: the
+    // image each place must bring is waited for.
     PointAt(label.x + 2, label.y + 2);
-    const std::vector<unsigned long> arrow = Pointer();
+    std::vector<unsigned long> arrow;
+    ASSERT_TRUE(Eventually([&] {
+        std::vector<unsigned long> before = Pointer();
+        program_->Idle();
+        return !(arrow = Pointer()).empty() && arrow == before;
+    })) << "the pointer over the label";
     PointAt(five.x + five.w / 2, five.y + five.h / 2);
-    const std::vector<unsigned long> hand = Pointer();
-    EXPECT_NE(hand, arrow) << "the hand over a free cell";
+    std::vector<unsigned long> hand;
+    EXPECT_TRUE(Eventually([&] { return !(hand = Pointer()).empty() && hand != arrow; }))
+        << "the hand over a free cell";
     Play(5);
     EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "a taken cell is disabled";
-    EXPECT_EQ(Pointer(), arrow) << "the arrow comes as soon as the cell is taken";
-    PointAt(label.x + 2, label.y + 2);
+    EXPECT_TRUE(Eventually([&] { return Pointer() == arrow; })) << "the arrow comes as soon as the cell is taken";
+    PointAt(one.x + one.w / 2, one.y + one.h / 2);
+    ASSERT_TRUE(Eventually([&] { return Pointer() == hand; })) << "the hand over the free cell 1";
     PointAt(five.x + five.w / 2, five.y + five.h / 2);
-    EXPECT_EQ(Pointer(), arrow) << "no hand over a taken cell";
+    EXPECT_TRUE(Eventually([&] { return Pointer() == arrow; })) << "no hand over a taken cell";
     std::vector<unsigned long> taken = program_->SettledColours(window_, five.x, five.y, five.w, five.h);
     Play(5);
     EXPECT_EQ(program_->SettledColours(window_, five.x, five.y, five.w, five.h), taken);

@@ -9,7 +9,10 @@
 //                                   enabled focused text" (client pixels)
 //   windows_probe box <caption>     the text of the shown message box of that
 //                                   caption, and "stop" or "plain" for its icon
-// Exits 1 when there is no such window.
+//   windows_probe menu              the shown pop-up menu, on the screen:
+//                                   "x y width height"
+// Exits 1 when there is no such window, 3 when a window it asked did not
+// answer within 5 s (its program is busy: ask again).
 #include <windows.h>
 
 #include <cstdio>
@@ -36,17 +39,25 @@ std::wstring Wide(const char* utf8)
     return wide;
 }
 
+// Whether a window asked for its text did not answer in time: what was read
+// then is not what the window shows.
+bool unanswered = false;
+
 // A window's text as its own window procedure gives it: GetWindowTextW
 // gives only the caption it was made with for another process's control.
+// A program on a busy machine may take a while to answer.
 std::wstring TextOf(HWND window)
 {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length))
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length)) {
+        unanswered = true;
         return {};
+    }
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
-                        &copied);
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, 5000,
+                             &copied))
+        unanswered = true;
     text.resize(static_cast<size_t>(copied));
     return text;
 }
@@ -122,24 +133,51 @@ int Box(HWND box)
     return 0;
 }
 
+// The shown pop-up menu (of the system's menu class), if any.
+int Menu()
+{
+    HWND menu = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            if (!IsWindowVisible(window) || ClassOf(window) != L"#32768")
+                return TRUE;
+            *reinterpret_cast<HWND*>(data) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&menu));
+    if (!menu)
+        return 1;
+    RECT r{};
+    GetWindowRect(menu, &r);
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::string(argv[1]) == "menu")
+        return Menu();
     if (argc != 3) {
-        std::fprintf(stderr, "usage: windows_probe window|controls|box <title>\n");
+        std::fprintf(stderr, "usage: windows_probe window|controls|box <title>, or windows_probe menu\n");
         return 2;
     }
     const std::string command = argv[1];
     const bool box = command == "box";
     HWND window = Shown(Wide(argv[2]), box ? L"#32770" : nullptr);
+    int status = 2;
     if (!window)
-        return 1;
-    if (command == "window")
-        return Window(window);
-    if (command == "controls")
-        return Controls(window);
-    if (box)
-        return Box(window);
-    return 2;
+        status = 1;
+    else if (command == "window")
+        status = Window(window);
+    else if (command == "controls")
+        status = Controls(window);
+    else if (box)
+        status = Box(window);
+    if (unanswered) {
+        std::fprintf(stderr, "windows_probe: a window did not answer within 5 s\n");
+        return 3;
+    }
+    return status;
 }
