@@ -286,6 +286,15 @@ void ExternalProgram::PointAt(Window window, int x, int y)
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy)});
 }
 
+void ExternalProgram::PressAndRelease(Window window, int pressX, int pressY, int releaseX, int releaseY)
+{
+    auto [dx, dy] = ClientOffset(window);
+    const std::string w = std::to_string(window);
+    RunXdotool({"mousemove", "--window", w, std::to_string(pressX + dx), std::to_string(pressY + dy), "mousedown", "1",
+                "mousemove", "--window", w, std::to_string(releaseX + dx), std::to_string(releaseY + dy), "mouseup",
+                "1"});
+}
+
 void ExternalProgram::ClickOnScreen(int x, int y)
 {
     RunXdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});

@@ -4,12 +4,14 @@
 // tab order, the menu, and the boxes' texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "external_program.h"
+#include "window_cases.h"
 
 namespace {
 
@@ -105,9 +107,117 @@ protected:
         ASSERT_TRUE(program_.Gone(box));
     }
 
+    // The window as windows_probe.exe reads it: client area and outer
+    // rectangle on the screen (x, y, width, height each), and whether its
+    // border resizes it.
+    struct Probed {
+        std::vector<int> client, outer;
+        bool resizable = false;
+    };
+    Probed Probe()
+    {
+        std::vector<std::string> lines = ProbeWindows("window", "Kalkulator");
+        Probed probed;
+        if (lines.size() != 3)
+            return probed;
+        for (auto [line, rectangle] : {std::pair{0, &probed.client}, std::pair{1, &probed.outer}}) {
+            std::istringstream in(lines[static_cast<size_t>(line)]);
+            for (int v; in >> v;)
+                rectangle->push_back(v);
+        }
+        probed.resizable = lines[2] == "resizable";
+        return probed;
+    }
+    // Design pixels grown as the screen's density grows the controls.
+    int Scaled(int designed)
+    {
+        std::vector<ProbedControl> controls = Controls();
+        return controls.empty() ? 0 : static_cast<int>(std::lround(designed * controls[0].w / 273.0));
+    }
+    // The place of the pop-up menu once it has opened (x, y, width, height on
+    // the screen); then Escape closes it.
+    std::vector<int> OpenedMenu()
+    {
+        std::vector<std::string> menu;
+        if (!Eventually([&] { return !(menu = ProbeWindows("menu", "")).empty(); }))
+            return {};
+        std::istringstream in(menu[0]);
+        std::vector<int> place;
+        for (int v; in >> v;)
+            place.push_back(v);
+        RunXdotool({"key", "Escape"});
+        EXPECT_TRUE(Eventually([] { return ProbeWindows("menu", "").empty(); })) << "the menu did not close";
+        return place;
+    }
+
     ExternalProgram program_{DESK_CALCULATOR};
     Window window_ = 0;
 };
+
+// --- the rows of the window cases' table ---
+
+TEST_F(CalculatorUnderWine, KeysAfterOnLeaveTheirDisplay)
+{
+    for (const CalculatorKeysCase& c : CalculatorKeysCases) {
+        Press("ON");
+        ASSERT_TRUE(DisplayShows("")) << c.what << ", after ON";
+        for (auto [key, display] : c.steps) {
+            Press(key);
+            ASSERT_TRUE(DisplayShows(display)) << c.what << ", after " << key;
+        }
+    }
+}
+
+TEST_F(CalculatorUnderWine, TheClientAreaIsTheDesignsAtTheDensity)
+{
+    if (const char* why = WhyUnshown(ClientSizeUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    Probed window = Probe();
+    ASSERT_EQ(window.client.size(), 4u);
+    EXPECT_NEAR(window.client[2], Scaled(CalculatorClientWidth), 1) << "the keys on the right cut off";
+    EXPECT_NEAR(window.client[3], Scaled(CalculatorClientHeight), 1) << "the keys at the bottom cut off";
+}
+
+TEST_F(CalculatorUnderWine, TheWindowCannotBeResized)
+{
+    if (const char* why = WhyUnshown(FixedSizeUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    Probed window = Probe();
+    ASSERT_EQ(window.outer.size(), 4u);
+    EXPECT_FALSE(window.resizable) << "the window can be resized by its border";
+}
+
+TEST_F(CalculatorUnderWine, TheMenuOpensAtThePointer)
+{
+    if (const char* why = WhyUnshown(MenuAtThePointerUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    Probed window = Probe();
+    ASSERT_EQ(window.client.size(), 4u);
+    const int x = Scaled(MenuClickX), y = Scaled(MenuClickY);
+    program_.Click(window_, x, y, 3);
+    std::vector<int> menu = OpenedMenu();
+    ASSERT_EQ(menu.size(), 4u) << "no menu opened";
+    EXPECT_NEAR(menu[0], window.client[0] + x, 2) << "the menu opened away from the pointer";
+    EXPECT_NEAR(menu[1], window.client[1] + y, 2) << "the menu opened away from the pointer";
+}
+
+TEST_F(CalculatorUnderWine, TheKeyboardOpensTheMenuAtTheFocusedKey)
+{
+    if (const char* why = WhyUnshown(MenuAtTheFocusedKeyUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    Probed window = Probe();
+    ASSERT_EQ(window.client.size(), 4u);
+    Keys("shift");  // gives the window the keyboard
+    ASSERT_TRUE(FocusOn("7"));
+    const ProbedControl seven = Controls().at(1);
+    Keys("shift+F10");
+    std::vector<int> menu = OpenedMenu();
+    ASSERT_EQ(menu.size(), 4u) << "no menu opened";
+    EXPECT_NEAR(menu[0], window.client[0] + seven.x, 2) << "the menu opened away from the focused key";
+    EXPECT_NEAR(menu[1], window.client[1] + seven.y + seven.h, 2) << "the menu opened away from the focused key";
+}
+
+// --- the Windows build's own cases ---
 
 TEST_F(CalculatorUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {

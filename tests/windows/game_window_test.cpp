@@ -8,7 +8,9 @@
 #include <X11/extensions/Xfixes.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "external_program.h"
+#include "window_cases.h"
 #include "working_folder.h"
 
 namespace fs = std::filesystem;
@@ -67,12 +70,66 @@ protected:
         return pixels;
     }
     void PointAt(int x, int y) { program_->PointAt(window_, x, y); }
+    // A press on "Od nowa", once every cell takes a move again.
+    void Restart()
+    {
+        ProbedControl button = Controls().at(0);
+        program_->Click(window_, button.x + button.w / 2, button.y + button.h / 2);
+        ASSERT_TRUE(Eventually([&] {
+            std::vector<ProbedControl> controls = Controls();
+            return controls.size() == 12 &&
+                   std::all_of(controls.begin() + 3, controls.end(), [](const ProbedControl& c) { return c.enabled; });
+        })) << "the board was not cleared";
+    }
+    // Design pixels grown as the screen's density grows the cells.
+    int Scaled(int designed) { return static_cast<int>(std::lround(designed * Cell(1).w / 100.0)); }
 
     // A working folder of its own with the pictures in img/; the game starts there.
     WorkingFolder folder_{"noughts_crosses-wine", IMG_DIR};
     std::unique_ptr<ExternalProgram> program_;
     Window window_ = 0;
 };
+
+// --- the rows of the window cases' table ---
+
+TEST_F(GameUnderWine, APressPlaysOnlyWhenReleasedOverTheCellItWasPressedOn)
+{
+    Start();
+    for (const ReleaseCase& c : ReleaseCases) {
+        Restart();
+        program_->PressAndRelease(window_, Scaled(170), Scaled(170), Scaled(c.x), Scaled(c.y));
+        if (c.plays) {
+            EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "pressed on cell 5 and released " << c.where;
+            continue;
+        }
+        // A click on cell 1, after the press, is handled after it.
+        Play(1);
+        ASSERT_TRUE(Eventually([&] { return !Cell(1).enabled; }));
+        EXPECT_TRUE(Cell(5).enabled && Cell(6).enabled) << "pressed on cell 5 and released " << c.where;
+    }
+}
+
+TEST_F(GameUnderWine, TheWinAnnouncementsShowInPolish)
+{
+    Start();
+    for (const WinCase& c : WinCases) {
+        Restart();
+        for (size_t i = 0; i + 1 < c.moves.size(); ++i) {
+            Play(c.moves[i]);
+            ASSERT_TRUE(Eventually([&] { return !Cell(c.moves[i]).enabled; }));
+        }
+        Play(c.moves.back());
+        std::vector<std::string> box;
+        ASSERT_TRUE(Eventually([&] { return !(box = ProbeWindows("box", "Koniec gry")).empty(); }));
+        EXPECT_EQ(box.at(0), c.shown);
+        Window shown = program_->FindWindow("Koniec gry");
+        ASSERT_NE(shown, 0u);
+        program_->Key(shown, "Return");
+        ASSERT_TRUE(program_->Gone(shown));
+    }
+}
+
+// --- the Windows build's own cases ---
 
 TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {

@@ -2,8 +2,11 @@
 // on Linux read from the X server and cannot see here, as lines of UTF-8.
 //   windows_probe window <title>    the client area of the shown top-level
 //                                   window of that title, on the screen:
-//                                   "x y width height", and its outer
-//                                   rectangle on a second line
+//                                   "x y width height", its outer rectangle
+//                                   on a second line, and on a third
+//                                   "resizable" when its border resizes it
+//                                   (as the window answers the mouse over
+//                                   its right and bottom edges), else "fixed"
 //   windows_probe controls <title>  one line per control of that window, in
 //                                   tab order: "class x y width height
 //                                   enabled focused text" (client pixels)
@@ -99,6 +102,17 @@ int Window(HWND window)
     GetWindowRect(window, &outer);
     std::printf("%ld %ld %ld %ld\n%ld %ld %ld %ld\n", client.left, client.top, client.right - client.left,
                 client.bottom - client.top, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+    const POINT edges[] = {{outer.right - 1, (outer.top + outer.bottom) / 2},
+                           {(outer.left + outer.right) / 2, outer.bottom - 1},
+                           {outer.right - 1, outer.bottom - 1}};
+    bool resizable = false;
+    for (POINT p : edges) {
+        DWORD_PTR hit = HTNOWHERE;
+        if (!SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y), SMTO_NORMAL, 5000, &hit))
+            unanswered = true;
+        resizable = resizable || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT);
+    }
+    std::printf("%s\n", resizable ? "resizable" : "fixed");
     return 0;
 }
 
