@@ -126,8 +126,10 @@ std::optional<std::pair<int, std::string>> RunProbe(const std::string& command, 
 
 std::vector<std::string> ProbeWindows(const std::string& command, const std::string& title)
 {
-    // The probe says when the program was too busy to answer it (3); it is
-    // asked again then, for as long as a wait may last.
+    // The probe says when it found no such window (1), and when the program
+    // was too busy to answer it (3); then, and when Wine did not run it to
+    // its end (any other status), it is asked again, for as long as a wait
+    // may last.
     std::optional<std::pair<int, std::string>> run;
     const auto end = std::chrono::steady_clock::now() + Patience;
     for (;;) {
@@ -138,8 +140,13 @@ std::vector<std::string> ProbeWindows(const std::string& command, const std::str
                          title.c_str(), static_cast<long long>(Patience.count() / 1000));
             return {};
         }
-        if (run->first != 3 || std::chrono::steady_clock::now() > end)
+        if (run->first == 0 || run->first == 1)
             break;
+        if (std::chrono::steady_clock::now() > end) {
+            std::fprintf(stderr, "windows_probe %s \"%s\" ended with status %d until the wait was over\n",
+                         command.c_str(), title.c_str(), run->first);
+            break;
+        }
     }
     if (run->first != 0)
         return {};

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "external_program.h"
@@ -105,7 +106,8 @@ TEST_F(GameUnderWine, APressPlaysOnlyWhenReleasedOverTheCellItWasPressedOn)
         // A click on cell 1, after the press, is handled after it.
         Play(1);
         ASSERT_TRUE(Eventually([&] { return !Cell(1).enabled; }));
-        EXPECT_TRUE(Cell(5).enabled && Cell(6).enabled) << "pressed on cell 5 and released " << c.where;
+        EXPECT_TRUE(Cell(5).enabled && Cell(6).enabled)
+            << "pressed on cell 5 and released " << c.where << ": a move played that was not clicked";
     }
 }
 
@@ -146,17 +148,25 @@ TEST_F(GameUnderWine, TheHandShowsOverAFreeCellOnlyAndATakenCellTakesNoClick)
     ProbedControl five = Cell(5), one = Cell(1), label = Controls().at(2);
     // Wine changes the pointer in its own time once it has seen it move: the
     // image each place must bring is waited for.
+    // Until then the pointer shows what it showed before it moved: the image
+    // a place shows is the one that stays while the program has nothing left
+    // to handle.
+    auto settled = [&] {
+        std::vector<unsigned long> seen;
+        Eventually([&] {
+            std::vector<unsigned long> before = Pointer();
+            program_->Idle();
+            std::this_thread::sleep_for(100ms);
+            program_->Idle();
+            return !(seen = Pointer()).empty() && seen == before;
+        });
+        return seen;
+    };
     PointAt(label.x + 2, label.y + 2);
-    std::vector<unsigned long> arrow;
-    ASSERT_TRUE(Eventually([&] {
-        std::vector<unsigned long> before = Pointer();
-        program_->Idle();
-        return !(arrow = Pointer()).empty() && arrow == before;
-    })) << "the pointer over the label";
+    const std::vector<unsigned long> arrow = settled();
     PointAt(five.x + five.w / 2, five.y + five.h / 2);
-    std::vector<unsigned long> hand;
-    EXPECT_TRUE(Eventually([&] { return !(hand = Pointer()).empty() && hand != arrow; }))
-        << "the hand over a free cell";
+    const std::vector<unsigned long> hand = settled();
+    EXPECT_NE(hand, arrow) << "the hand over a free cell";
     Play(5);
     EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "a taken cell is disabled";
     EXPECT_TRUE(Eventually([&] { return Pointer() == arrow; })) << "the arrow comes as soon as the cell is taken";

@@ -39,7 +39,8 @@ inline const std::vector<CalculatorKeysCase> CalculatorKeysCases = {
      {{"2", "2"}, {"+", ""}, {"3", "3"}, {"x", ""}, {"4", "4"}, {"=", "12"}}},
     {"the comma is taken once", {{"5", "5"}, {",", "5,"}, {",", "5,"}, {"5", "5,5"}}},
     {"digits extend a shown result", {{"2", "2"}, {"+", ""}, {"3", "3"}, {"=", "5"}, {"1", "51"}}},
-    {"division by zero is told in the display", {{"8", "8"}, {":", ""}, {"0", "0"}, {"=", "Nie mozna dzielic przez 0"}}},
+    {"division by zero is told in the display",
+     {{"8", "8"}, {":", ""}, {"0", "0"}, {"=", "Nie mozna dzielic przez 0"}}},
     {"ON drops the pending operation", {{"6", "6"}, {"+", ""}, {"9", "9"}, {"ON", ""}, {"=", ""}, {"1", "1"}}},
 };
 

@@ -72,7 +72,9 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
-// The shown top-level window of this title (of the given class, if any).
+// The shown top-level window of this title (of the given class, if any). A
+// top-level window's title is kept by the system, and read without asking
+// the window: one of a busy or hung program does not hold up the search.
 HWND Shown(const std::wstring& title, const wchar_t* windowClass = nullptr)
 {
     struct Search {
@@ -83,8 +85,9 @@ HWND Shown(const std::wstring& title, const wchar_t* windowClass = nullptr)
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && TextOf(window) == s->title &&
-                (!s->windowClass || ClassOf(window) == s->windowClass)) {
+            wchar_t text[256] = {};
+            GetWindowTextW(window, text, 256);
+            if (IsWindowVisible(window) && text == s->title && (!s->windowClass || ClassOf(window) == s->windowClass)) {
                 s->found = window;
                 return FALSE;
             }
