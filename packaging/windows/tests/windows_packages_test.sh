@@ -199,7 +199,18 @@ starts_window() {
   fi
   # Without /F, taskkill asks the program's windows to close.
   "$run" taskkill /im "$3.exe" >/dev/null 2>&1 || fail "taskkill could not ask $3 to close"
-  ends_within 30 "$started" "$3 to end once taskkill asked its window to close"
+  # A program still running then either kept its window (it did not take
+  # the request to close: its fault) or closed it and did not end.
+  since=$(date +%s)
+  while kill -0 "$started" 2>/dev/null; do
+    if [ $(($(date +%s) - since)) -gt 30 ]; then
+      if "$run" "$probe" window "$title" >/dev/null 2>&1; then
+        fail "$3 kept its window \"$title\" 30 s after taskkill asked it to close"
+      fi
+      fail "$3 closed its window on taskkill but had not ended 30 s later"
+    fi
+    sleep 0.1
+  done
   status=0
   wait "$started" || status=$?
   [ "$status" = 0 ] || fail "$3 ended with status $status once closed"
