@@ -39,7 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-fail() { echo "windows_packages_test: $*" >&2; exit 1; }
+# (printf, not echo: the messages hold Windows paths, whose backslashes echo reads.)
+fail() { printf 'windows_packages_test: %s\n' "$*" >&2; exit 1; }
 # A Wine command that ran past its bound ends the test, from a subshell too.
 test_shell=$$
 trap 'exit 1' USR1
@@ -121,7 +122,7 @@ bounded_run() {
   status=0
   timeout -k 5 50 "$wine/run" "$@" || status=$?
   if [ "$status" = 124 ] || [ "$status" = 137 ]; then
-    echo "windows_packages_test: waited 50 s for $* to end, and ended it" >&2
+    printf 'windows_packages_test: waited 50 s for %s to end, and ended it\n' "$*" >&2
     kill -USR1 "$test_shell"
   fi
   return "$status"
@@ -263,7 +264,7 @@ check_install() {
         # shellcheck disable=SC2086 # the arguments are "" or "--wait <program>"
         (cd "$folder" && "$run" "$target" $arguments </dev/null >"$work/out" 2>"$work/errors") || status=$?
         if [ "$attempt" = 2 ] || ! grep -q '(error 1359)' "$work/errors"; then break; fi
-        echo "windows_packages_test: Wine could not start $program under load: $(cat "$work/errors"); once more" >&2
+        printf 'windows_packages_test: Wine could not start %s under load: %s; once more\n' "$program" "$(cat "$work/errors")" >&2
       done
       [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status: $(cat "$work/errors")"
       if [ -n "$arguments" ]; then way=launcher; else way=direct; fi
@@ -303,7 +304,7 @@ check_install() {
       sleep 0.1
     done
     if [ "$attempt" = 1 ] && grep -q '(error 1359)' "$work/errors"; then
-      echo "windows_packages_test: Wine could not start sweets_share under load: $(cat "$work/errors"); once more" >&2
+      printf 'windows_packages_test: Wine could not start sweets_share under load: %s; once more\n' "$(cat "$work/errors")" >&2
       exec 3>&-
       ends_within 30 "$waiting" "the launcher to end after Wine could not start sweets_share"
       continue
