@@ -53,7 +53,10 @@ protected:
     }
     static std::string Display() { return Form1->wynik->Text; }
     // Design pixels grown as the display's density grows the controls.
-    static int Scaled(int designed) { return static_cast<int>(std::lround(designed * Form1->wynik->Widget()->w() / 273.0)); }
+    static int Scaled(int designed)
+    {
+        return static_cast<int>(std::lround(designed * Form1->wynik->Widget()->w() / 273.0));
+    }
 };
 
 TEST_F(CalculatorCases, KeysAfterOnLeaveTheirDisplay)

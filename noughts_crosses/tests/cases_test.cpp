@@ -41,7 +41,10 @@ protected:
         Settle();
     }
     // Design pixels grown as the display's density grows the cells.
-    static int Scaled(int designed) { return static_cast<int>(std::lround(designed * komorka(1)->Widget()->w() / 100.0)); }
+    static int Scaled(int designed)
+    {
+        return static_cast<int>(std::lround(designed * komorka(1)->Widget()->w() / 100.0));
+    }
 
     WorkingFolder folder_{"noughts_crosses-cases", IMG_DIR};
 };

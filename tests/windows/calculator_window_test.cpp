@@ -37,7 +37,13 @@ protected:
         ASSERT_NE(window_, 0u);
     }
 
-    std::vector<ProbedControl> Controls() { return ProbeControls("Kalkulator"); }
+    // Every control, as the probe reads them once it has found them all.
+    std::vector<ProbedControl> Controls()
+    {
+        std::vector<ProbedControl> controls;
+        Eventually([&] { return (controls = ProbeControls("Kalkulator")).size() == design.size(); });
+        return controls;
+    }
     std::string Display()
     {
         std::vector<ProbedControl> controls = Controls();
@@ -76,7 +82,7 @@ protected:
                 program_.Click(window_, c.x + c.w / 2, c.y + c.h / 2);
                 return;
             }
-        ADD_FAILURE() << "no key \"" << caption << "\"";
+        ADD_FAILURE() << "no key \"" << caption << "\" among the " << Controls().size() << " controls read";
     }
     void Press(std::initializer_list<const char*> captions)
     {

@@ -52,7 +52,13 @@ protected:
         ASSERT_NE(window_, 0u);
     }
 
-    std::vector<ProbedControl> Controls() { return ProbeControls("Tic Tac Toe v1.0"); }
+    // Every control, as the probe reads them once it has found them all.
+    std::vector<ProbedControl> Controls()
+    {
+        std::vector<ProbedControl> controls;
+        Eventually([&] { return (controls = ProbeControls("Tic Tac Toe v1.0")).size() == design.size(); });
+        return controls;
+    }
     // Cell 1 to 9 as the probe reads it.
     ProbedControl Cell(int k) { return Controls().at(static_cast<size_t>(12 - k)); }
     void Play(int k)
