@@ -114,24 +114,21 @@ protected:
     }
 
     // The window as windows_probe.exe reads it: client area and outer
-    // rectangle on the screen (x, y, width, height each), and whether its
-    // border resizes it.
+    // rectangle on the screen (x, y, width, height each).
     struct Probed {
         std::vector<int> client, outer;
-        bool resizable = false;
     };
     Probed Probe()
     {
         std::vector<std::string> lines = ProbeWindows("window", "Kalkulator");
         Probed probed;
-        if (lines.size() != 3)
+        if (lines.size() != 2)
             return probed;
         for (auto [line, rectangle] : {std::pair{0, &probed.client}, std::pair{1, &probed.outer}}) {
             std::istringstream in(lines[static_cast<size_t>(line)]);
             for (int v; in >> v;)
                 rectangle->push_back(v);
         }
-        probed.resizable = lines[2] == "resizable";
         return probed;
     }
     // Design pixels grown as the screen's density grows the controls.
@@ -188,9 +185,8 @@ TEST_F(CalculatorUnderWine, TheWindowCannotBeResized)
 {
     if (const char* why = WhyUnshown(FixedSizeUnshown, BackEnd::Win32))
         GTEST_SKIP() << why;
-    Probed window = Probe();
-    ASSERT_EQ(window.outer.size(), 4u);
-    EXPECT_FALSE(window.resizable) << "the window can be resized by its border";
+    EXPECT_EQ(ProbeWindows("border", "Kalkulator"), std::vector<std::string>({"fixed"}))
+        << "the window can be resized by its border";
 }
 
 TEST_F(CalculatorUnderWine, TheMenuOpensAtThePointer)

@@ -2,11 +2,12 @@
 // on Linux read from the X server and cannot see here, as lines of UTF-8.
 //   windows_probe window <title>    the client area of the shown top-level
 //                                   window of that title, on the screen:
-//                                   "x y width height", its outer rectangle
-//                                   on a second line, and on a third
-//                                   "resizable" when its border resizes it
-//                                   (as the window answers the mouse over
-//                                   its right and bottom edges), else "fixed"
+//                                   "x y width height", and its outer
+//                                   rectangle on a second line
+//   windows_probe border <title>    "resizable" when that window's border
+//                                   resizes it (as the window answers the
+//                                   mouse over its right and bottom edges),
+//                                   else "fixed"
 //   windows_probe controls <title>  one line per control of that window, in
 //                                   tab order: "class x y width height
 //                                   enabled focused text" (client pixels)
@@ -105,6 +106,15 @@ int Window(HWND window)
     GetWindowRect(window, &outer);
     std::printf("%ld %ld %ld %ld\n%ld %ld %ld %ld\n", client.left, client.top, client.right - client.left,
                 client.bottom - client.top, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+    return 0;
+}
+
+// Asks the window itself, which a busy program answers in its own time: the
+// search for a window (above) asks it nothing.
+int Border(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
     const POINT edges[] = {{outer.right - 1, (outer.top + outer.bottom) / 2},
                            {(outer.left + outer.right) / 2, outer.bottom - 1},
                            {outer.right - 1, outer.bottom - 1}};
@@ -177,7 +187,7 @@ int main(int argc, char** argv)
     if (argc >= 2 && std::string(argv[1]) == "menu")
         return Menu();
     if (argc != 3) {
-        std::fprintf(stderr, "usage: windows_probe window|controls|box <title>, or windows_probe menu\n");
+        std::fprintf(stderr, "usage: windows_probe window|border|controls|box <title>, or windows_probe menu\n");
         return 2;
     }
     const std::string command = argv[1];
@@ -188,6 +198,8 @@ int main(int argc, char** argv)
         status = 1;
     else if (command == "window")
         status = Window(window);
+    else if (command == "border")
+        status = Border(window);
     else if (command == "controls")
         status = Controls(window);
     else if (box)
