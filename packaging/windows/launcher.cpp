@@ -36,8 +36,20 @@ int wmain()
     // The exercise's command line is its own quoted path and nothing else;
     // it runs in the launcher's working folder.
     std::wstring command = L"\"" + program + L"\"";
+    // The program reads and writes what the launcher does (its console, or
+    // what its input and output were redirected to), handed to it outright:
+    // a launcher left without a console would otherwise see Windows give
+    // the program a console of its own, which nobody reads or types into.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    HANDLE* standard[] = {&startup.hStdInput, &startup.hStdOutput, &startup.hStdError};
+    const DWORD which[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    for (int i = 0; i < 3; ++i) {
+        *standard[i] = GetStdHandle(which[i]);
+        if (*standard[i] && *standard[i] != INVALID_HANDLE_VALUE)
+            SetHandleInformation(*standard[i], HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    }
     PROCESS_INFORMATION process{};
     DWORD status = 1;
     if (CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,

@@ -1,9 +1,11 @@
 #include "external_program.h"
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -77,13 +79,14 @@ std::string Environment(const char* name, const char* otherwise = "")
 
 std::string Wine() { return Environment("WINE", "/usr/lib/wine/wine64"); }
 
-}  // namespace
-
-std::vector<std::string> ProbeWindows(const std::string& command, const std::string& title)
+// One run of windows_probe.exe: its exit status and what it wrote, or
+// nothing when it did not end within the time, and was ended.
+std::optional<std::pair<int, std::string>> RunProbe(const std::string& command, const std::string& title,
+                                                    std::chrono::milliseconds within)
 {
     int out[2];
     if (pipe(out) != 0)
-        return {};
+        return std::pair<int, std::string>{-1, ""};
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, out[1], 1);
@@ -95,13 +98,59 @@ std::vector<std::string> ProbeWindows(const std::string& command, const std::str
     posix_spawn_file_actions_destroy(&files);
     close(out[1]);
     std::string text;
-    char chunk[4096];
-    for (ssize_t n; started && (n = read(out[0], chunk, sizeof chunk)) > 0;)
+    bool late = false;
+    const auto end = std::chrono::steady_clock::now() + within;
+    for (char chunk[4096]; started;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready{out[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) {
+            late = true;
+            kill(pid, SIGKILL);
+            break;
+        }
+        ssize_t n = read(out[0], chunk, sizeof chunk);
+        if (n <= 0)
+            break;
         text.append(chunk, static_cast<size_t>(n));
+    }
     close(out[0]);
     int waited = 0;
-    if (!started || waitpid(pid, &waited, 0) != pid || StatusOf(waited) != 0)
+    if (!started || waitpid(pid, &waited, 0) != pid)
+        return std::pair<int, std::string>{-1, ""};
+    if (late)
+        return std::nullopt;
+    return std::pair<int, std::string>{StatusOf(waited), text};
+}
+
+}  // namespace
+
+std::vector<std::string> ProbeWindows(const std::string& command, const std::string& title)
+{
+    // The probe says when it found no such window (1), and when the program
+    // was too busy to answer it (3); then, and when Wine did not run it to
+    // its end (any other status), it is asked again, for as long as a wait
+    // may last.
+    std::optional<std::pair<int, std::string>> run;
+    const auto end = std::chrono::steady_clock::now() + Patience;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        run = RunProbe(command, title, std::max(left, std::chrono::milliseconds(0)));
+        if (!run) {
+            std::fprintf(stderr, "windows_probe %s \"%s\" did not end within %lld s, and was ended\n", command.c_str(),
+                         title.c_str(), static_cast<long long>(Patience.count() / 1000));
+            return {};
+        }
+        if (run->first == 0 || run->first == 1)
+            break;
+        if (std::chrono::steady_clock::now() > end) {
+            std::fprintf(stderr, "windows_probe %s \"%s\" ended with status %d until the wait was over\n",
+                         command.c_str(), title.c_str(), run->first);
+            break;
+        }
+    }
+    if (run->first != 0)
         return {};
+    const std::string& text = run->second;
     std::vector<std::string> lines;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);
@@ -242,6 +291,15 @@ void ExternalProgram::PointAt(Window window, int x, int y)
 {
     auto [dx, dy] = ClientOffset(window);
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy)});
+}
+
+void ExternalProgram::PressAndRelease(Window window, int pressX, int pressY, int releaseX, int releaseY)
+{
+    auto [dx, dy] = ClientOffset(window);
+    const std::string w = std::to_string(window);
+    RunXdotool({"mousemove", "--window", w, std::to_string(pressX + dx), std::to_string(pressY + dy), "mousedown", "1",
+                "mousemove", "--window", w, std::to_string(releaseX + dx), std::to_string(releaseY + dy), "mouseup",
+                "1"});
 }
 
 void ExternalProgram::ClickOnScreen(int x, int y)

@@ -60,6 +60,8 @@ public:
     void Click(Window window, int x, int y, int button = 1);
     // The pointer moved to a point of the window, with no click.
     void PointAt(Window window, int x, int y);
+    // The left button pressed at one point of the window and released at another.
+    void PressAndRelease(Window window, int pressX, int pressY, int releaseX, int releaseY);
     // A real click at a point of the screen, such as a window manager's button.
     void ClickOnScreen(int x, int y);
     // Presses a key (an xdotool name) in the window, after giving it the focus.

@@ -4,6 +4,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
 extern char** environ;
 
 void RunXdotool(std::vector<std::string> arguments)
@@ -14,8 +19,23 @@ void RunXdotool(std::vector<std::string> arguments)
         argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t pid;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, nullptr, 0);
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
+        return;
+    // It ends at once but for a wait of its own (--sync) for what never
+    // comes: that is ended, and said.
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);;) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        if (std::chrono::steady_clock::now() > end)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::string command;
+    for (const std::string& word : arguments)
+        command += " " + word;
+    std::fprintf(stderr, "%s: did not end within 20 s, and was ended\n", command.c_str() + 1);
 }
 
 // The window's _NET_WM_NAME (UTF-8); empty without it.

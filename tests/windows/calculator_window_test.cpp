@@ -4,13 +4,14 @@
 // tab order, the menu, and the boxes' texts.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "external_program.h"
+#include "window_cases.h"
 
 namespace {
 
@@ -36,14 +37,41 @@ protected:
         ASSERT_NE(window_, 0u);
     }
 
-    std::vector<ProbedControl> Controls() { return ProbeControls("Kalkulator"); }
-    std::string Display() { return Controls().at(0).text; }
+    // Every control, as the probe reads them once it has found them all.
+    std::vector<ProbedControl> Controls()
+    {
+        std::vector<ProbedControl> controls;
+        Eventually([&] { return (controls = ProbeControls("Kalkulator")).size() == design.size(); });
+        return controls;
+    }
+    std::string Display()
+    {
+        std::vector<ProbedControl> controls = Controls();
+        return controls.empty() ? "(no window)" : controls[0].text;
+    }
     std::string Focused()
     {
         for (const ProbedControl& c : Controls())
             if (c.focused)
                 return c.text;
         return "(none)";
+    }
+    // Wine handles the input sent to the program in its own time: a state
+    // that a click or a key brings is waited for, and the last one seen told.
+    ::testing::AssertionResult Becomes(const std::function<std::string()>& read, const std::string& expected)
+    {
+        std::string seen;
+        if (Eventually([&] { return (seen = read()) == expected; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "shows \"" << seen << "\", not \"" << expected << "\"";
+    }
+    ::testing::AssertionResult DisplayShows(const std::string& expected)
+    {
+        return Becomes([&] { return Display(); }, expected);
+    }
+    ::testing::AssertionResult FocusOn(const std::string& caption)
+    {
+        return Becomes([&] { return Focused(); }, caption);
     }
 
     // Clicks the key of this caption at its centre, wherever the density put it.
@@ -54,7 +82,7 @@ protected:
                 program_.Click(window_, c.x + c.w / 2, c.y + c.h / 2);
                 return;
             }
-        ADD_FAILURE() << "no key \"" << caption << "\"";
+        ADD_FAILURE() << "no key \"" << caption << "\" among the " << Controls().size() << " controls read";
     }
     void Press(std::initializer_list<const char*> captions)
     {
@@ -85,9 +113,113 @@ protected:
         ASSERT_TRUE(program_.Gone(box));
     }
 
+    // The window as windows_probe.exe reads it: client area and outer
+    // rectangle on the screen (x, y, width, height each).
+    struct Probed {
+        std::vector<int> client, outer;
+    };
+    Probed Probe()
+    {
+        std::vector<std::string> lines = ProbeWindows("window", "Kalkulator");
+        Probed probed;
+        if (lines.size() != 2)
+            return probed;
+        for (auto [line, rectangle] : {std::pair{0, &probed.client}, std::pair{1, &probed.outer}}) {
+            std::istringstream in(lines[static_cast<size_t>(line)]);
+            for (int v; in >> v;)
+                rectangle->push_back(v);
+        }
+        return probed;
+    }
+    // Design pixels grown as the screen's density grows the controls.
+    int Scaled(int designed)
+    {
+        std::vector<ProbedControl> controls = Controls();
+        return controls.empty() ? 0 : static_cast<int>(std::lround(designed * controls[0].w / 273.0));
+    }
+    // The place of the pop-up menu once it has opened (x, y, width, height on
+    // the screen); then Escape closes it.
+    std::vector<int> OpenedMenu()
+    {
+        std::vector<std::string> menu;
+        if (!Eventually([&] { return !(menu = ProbeWindows("menu", "")).empty(); }))
+            return {};
+        std::istringstream in(menu[0]);
+        std::vector<int> place;
+        for (int v; in >> v;)
+            place.push_back(v);
+        RunXdotool({"key", "Escape"});
+        EXPECT_TRUE(Eventually([] { return ProbeWindows("menu", "").empty(); })) << "the menu did not close";
+        return place;
+    }
+
     ExternalProgram program_{DESK_CALCULATOR};
     Window window_ = 0;
 };
+
+// --- the rows of the window cases' table ---
+
+TEST_F(CalculatorUnderWine, KeysAfterOnLeaveTheirDisplay)
+{
+    for (const CalculatorKeysCase& c : CalculatorKeysCases) {
+        Press("ON");
+        ASSERT_TRUE(DisplayShows("")) << c.what << ", after ON";
+        for (auto [key, display] : c.steps) {
+            Press(key);
+            ASSERT_TRUE(DisplayShows(display)) << c.what << ", after " << key;
+        }
+    }
+}
+
+TEST_F(CalculatorUnderWine, TheClientAreaIsTheDesignsAtTheDensity)
+{
+    if (const char* why = WhyUnshown(ClientSizeUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    Probed window = Probe();
+    ASSERT_EQ(window.client.size(), 4u);
+    EXPECT_NEAR(window.client[2], Scaled(CalculatorClientWidth), 1) << "the keys on the right cut off";
+    EXPECT_NEAR(window.client[3], Scaled(CalculatorClientHeight), 1) << "the keys at the bottom cut off";
+}
+
+TEST_F(CalculatorUnderWine, TheWindowCannotBeResized)
+{
+    if (const char* why = WhyUnshown(FixedSizeUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    EXPECT_EQ(ProbeWindows("border", "Kalkulator"), std::vector<std::string>({"fixed"}))
+        << "the window can be resized by its border";
+}
+
+TEST_F(CalculatorUnderWine, TheMenuOpensAtThePointer)
+{
+    if (const char* why = WhyUnshown(MenuAtThePointerUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    Probed window = Probe();
+    ASSERT_EQ(window.client.size(), 4u);
+    const int x = Scaled(MenuClickX), y = Scaled(MenuClickY);
+    program_.Click(window_, x, y, 3);
+    std::vector<int> menu = OpenedMenu();
+    ASSERT_EQ(menu.size(), 4u) << "no menu opened";
+    EXPECT_NEAR(menu[0], window.client[0] + x, 2) << "the menu opened away from the pointer";
+    EXPECT_NEAR(menu[1], window.client[1] + y, 2) << "the menu opened away from the pointer";
+}
+
+TEST_F(CalculatorUnderWine, TheKeyboardOpensTheMenuAtTheFocusedKey)
+{
+    if (const char* why = WhyUnshown(MenuAtTheFocusedKeyUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    Probed window = Probe();
+    ASSERT_EQ(window.client.size(), 4u);
+    Keys("shift");  // gives the window the keyboard
+    ASSERT_TRUE(FocusOn("7"));
+    const ProbedControl seven = Controls().at(1);
+    Keys("shift+F10");
+    std::vector<int> menu = OpenedMenu();
+    ASSERT_EQ(menu.size(), 4u) << "no menu opened";
+    EXPECT_NEAR(menu[0], window.client[0] + seven.x, 2) << "the menu opened away from the focused key";
+    EXPECT_NEAR(menu[1], window.client[1] + seven.y + seven.h, 2) << "the menu opened away from the focused key";
+}
+
+// --- the Windows build's own cases ---
 
 TEST_F(CalculatorUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {
@@ -103,20 +235,33 @@ TEST_F(CalculatorUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity
 
 TEST_F(CalculatorUnderWine, EveryKeyReachesItsOperationWithTheLocalesComma)
 {
-    Press({"ON", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ","});
-    EXPECT_EQ(Display(), "0123456789,") << "the Polish locale's decimal comma";
+    Press("ON");
+    std::string typed;
+    for (const char* key : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ","}) {
+        Press(key);
+        ASSERT_TRUE(DisplayShows(typed += key)) << "the Polish locale's decimal comma";
+    }
     Press("C");
-    EXPECT_EQ(Display(), "");
+    EXPECT_TRUE(DisplayShows(""));
     const std::pair<const char*, const char*> operations[] = {{"+", "9"}, {"-", "3"}, {"x", "18"}, {":", "2"}};
     for (auto [key, result] : operations) {
-        Press({"6", key});
-        EXPECT_EQ(Display(), "") << key;
-        Press({"3", "="});
-        EXPECT_EQ(Display(), result) << key;
+        Press("6");
+        ASSERT_TRUE(DisplayShows("6"));
+        Press(key);
+        EXPECT_TRUE(DisplayShows("")) << key;
+        Press("3");
+        ASSERT_TRUE(DisplayShows("3"));
+        Press("=");
+        EXPECT_TRUE(DisplayShows(result)) << key;
         Press("C");
+        ASSERT_TRUE(DisplayShows(""));
     }
-    Press({"1", ",", "5", "+", "1", "="});
-    EXPECT_EQ(Display(), "2,5");
+    Press({"1", ",", "5"});
+    ASSERT_TRUE(DisplayShows("1,5"));
+    Press({"+", "1"});
+    ASSERT_TRUE(DisplayShows("1"));
+    Press("=");
+    EXPECT_TRUE(DisplayShows("2,5"));
     Press("OFF");
     EXPECT_EQ(program_.ExitStatus(), 0);
 }
@@ -124,29 +269,26 @@ TEST_F(CalculatorUnderWine, EveryKeyReachesItsOperationWithTheLocalesComma)
 TEST_F(CalculatorUnderWine, TabFollowsTheTabOrderAndTheKeyboardPressesTheFocusedKey)
 {
     Keys("shift");  // gives the window the keyboard
-    EXPECT_EQ(Focused(), "7") << "the first key has the focus at start";
-    std::vector<std::string> order;
+    ASSERT_TRUE(FocusOn("7")) << "the first key has the focus at start";
     for (size_t i = 2; i < design.size(); ++i) {
         Keys("Tab");
-        order.push_back(Focused());
+        ASSERT_TRUE(FocusOn(design[i].caption)) << "Tab from " << design[i - 1].caption;
     }
     Keys("Tab");
-    order.push_back(Focused());
-    std::vector<std::string> expected;
-    for (size_t i = 2; i < design.size(); ++i)
-        expected.push_back(design[i].caption);
-    expected.push_back("7");  // round to the first, past the disabled display
-    EXPECT_EQ(order, expected);
+    ASSERT_TRUE(FocusOn("7")) << "round to the first, past the disabled display";
 
-    Keys("shift+Tab");  // to OFF
-    Keys("shift+Tab");  // to ON
-    EXPECT_EQ(Focused(), "ON");
+    Keys("shift+Tab");
+    ASSERT_TRUE(FocusOn("OFF"));
+    Keys("shift+Tab");
+    ASSERT_TRUE(FocusOn("ON"));
     Keys("space");
+    ASSERT_TRUE(DisplayShows(""));
     Keys("Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab");  // to 5
-    EXPECT_EQ(Focused(), "5");
+    ASSERT_TRUE(FocusOn("5"));
     Keys("Return");
+    ASSERT_TRUE(DisplayShows("5")) << "Enter presses the focused key";
     Keys("space");
-    EXPECT_EQ(Display(), "55") << "Enter and Space press the focused key";
+    EXPECT_TRUE(DisplayShows("55")) << "Space presses the focused key";
     Keys("Escape");
     EXPECT_EQ(program_.ExitStatus(std::chrono::milliseconds(300)), std::nullopt) << "Escape does not close it";
 }
@@ -154,8 +296,8 @@ TEST_F(CalculatorUnderWine, TabFollowsTheTabOrderAndTheKeyboardPressesTheFocused
 TEST_F(CalculatorUnderWine, TheMenuReachesItsOperationsFromTheMouseAndTheKeyboard)
 {
     // Opens the menu with a right click below the keys (or with Shift+F10)
-    // and picks its line-th line, moving down to it with the arrow key as a
-    // user would; the separators take no line.
+    // and, once it is open, picks its line-th line, moving down to it with
+    // the arrow key as a user would; the separators take no line.
     auto choose = [&](int line, bool keyboard) {
         if (keyboard) {
             Keys("shift+F10");
@@ -164,25 +306,31 @@ TEST_F(CalculatorUnderWine, TheMenuReachesItsOperationsFromTheMouseAndTheKeyboar
             RunXdotool({"mousemove", "--window", std::to_string(window_), "0", "0"});
             program_.Click(window_, c.x + c.w / 2, c.y + c.h + c.h / 2, 3);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(Eventually([] { return !ProbeWindows("menu", "").empty(); })) << "the menu did not open";
         for (int i = 0; i < line; ++i)
             RunXdotool({"key", "Down"});
         RunXdotool({"key", "Return"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(Eventually([] { return ProbeWindows("menu", "").empty(); })) << "the menu did not close";
     };
-    Press({"ON", "2"});
-    choose(1, false);  // Wyczysc
-    EXPECT_EQ(Display(), "");
-    Press("8");
-    choose(6, false);  // Podziel (/)
-    EXPECT_EQ(Display(), "");
+    Press("ON");
     Press("2");
+    ASSERT_TRUE(DisplayShows("2"));
+    choose(1, false);  // Wyczysc
+    EXPECT_TRUE(DisplayShows(""));
+    Press("8");
+    ASSERT_TRUE(DisplayShows("8"));
+    choose(6, false);  // Podziel (/)
+    EXPECT_TRUE(DisplayShows(""));
+    Press("2");
+    ASSERT_TRUE(DisplayShows("2"));
     choose(2, true);  // Wynik
-    EXPECT_EQ(Display(), "4");
+    EXPECT_TRUE(DisplayShows("4"));
     choose(3, true);  // Dodaj (+)
+    ASSERT_TRUE(DisplayShows(""));
     Press("5");
+    ASSERT_TRUE(DisplayShows("5"));
     choose(2, false);  // Wynik
-    EXPECT_EQ(Display(), "9");
+    EXPECT_TRUE(DisplayShows("9"));
     choose(7, false);  // Zamknij
     EXPECT_EQ(program_.ExitStatus(), 0);
 }
@@ -196,15 +344,17 @@ TEST_F(CalculatorUnderWine, BoxesShowTheirCaptionsTextsAndIcons)
     EXPECT_EQ(error[1], "stop");
     Answer("desk_calculator");
 
-    Press({"ON", "8", ":", "0", "="});
-    EXPECT_EQ(Display(), "Nie mozna dzielic przez 0");
+    Press({"ON", "8", ":", "0"});
+    ASSERT_TRUE(DisplayShows("0"));
+    Press("=");
+    EXPECT_TRUE(DisplayShows("Nie mozna dzielic przez 0"));
     Press("=");
     error = Box("desk_calculator");
     ASSERT_EQ(error.size(), 2u);
     EXPECT_EQ(error[0], "'Nie mozna dzielic przez 0' is not a valid floating point value.");
     Answer("desk_calculator");
     Press({"C", "7"});
-    EXPECT_EQ(Display(), "7") << "the keys work after the box";
+    EXPECT_TRUE(DisplayShows("7")) << "the keys work after the box";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <X11/extensions/Xfixes.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "external_program.h"
+#include "window_cases.h"
 #include "working_folder.h"
 
 namespace fs = std::filesystem;
@@ -49,7 +52,13 @@ protected:
         ASSERT_NE(window_, 0u);
     }
 
-    std::vector<ProbedControl> Controls() { return ProbeControls("Tic Tac Toe v1.0"); }
+    // Every control, as the probe reads them once it has found them all.
+    std::vector<ProbedControl> Controls()
+    {
+        std::vector<ProbedControl> controls;
+        Eventually([&] { return (controls = ProbeControls("Tic Tac Toe v1.0")).size() == design.size(); });
+        return controls;
+    }
     // Cell 1 to 9 as the probe reads it.
     ProbedControl Cell(int k) { return Controls().at(static_cast<size_t>(12 - k)); }
     void Play(int k)
@@ -60,7 +69,6 @@ protected:
     // The pixels of the pointer's image.
     std::vector<unsigned long> Pointer()
     {
-        std::this_thread::sleep_for(100ms);
         std::vector<unsigned long> pixels;
         if (XFixesCursorImage* image = XFixesGetCursorImage(program_->Connection())) {
             pixels.assign(image->pixels, image->pixels + image->width * image->height);
@@ -69,12 +77,67 @@ protected:
         return pixels;
     }
     void PointAt(int x, int y) { program_->PointAt(window_, x, y); }
+    // A press on "Od nowa", once every cell takes a move again.
+    void Restart()
+    {
+        ProbedControl button = Controls().at(0);
+        program_->Click(window_, button.x + button.w / 2, button.y + button.h / 2);
+        ASSERT_TRUE(Eventually([&] {
+            std::vector<ProbedControl> controls = Controls();
+            return controls.size() == 12 &&
+                   std::all_of(controls.begin() + 3, controls.end(), [](const ProbedControl& c) { return c.enabled; });
+        })) << "the board was not cleared";
+    }
+    // Design pixels grown as the screen's density grows the cells.
+    int Scaled(int designed) { return static_cast<int>(std::lround(designed * Cell(1).w / 100.0)); }
 
     // A working folder of its own with the pictures in img/; the game starts there.
     WorkingFolder folder_{"noughts_crosses-wine", IMG_DIR};
     std::unique_ptr<ExternalProgram> program_;
     Window window_ = 0;
 };
+
+// --- the rows of the window cases' table ---
+
+TEST_F(GameUnderWine, APressPlaysOnlyWhenReleasedOverTheCellItWasPressedOn)
+{
+    Start();
+    for (const ReleaseCase& c : ReleaseCases) {
+        Restart();
+        program_->PressAndRelease(window_, Scaled(170), Scaled(170), Scaled(c.x), Scaled(c.y));
+        if (c.plays) {
+            EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "pressed on cell 5 and released " << c.where;
+            continue;
+        }
+        // A click on cell 1, after the press, is handled after it.
+        Play(1);
+        ASSERT_TRUE(Eventually([&] { return !Cell(1).enabled; }));
+        EXPECT_TRUE(Cell(5).enabled && Cell(6).enabled)
+            << "pressed on cell 5 and released " << c.where << ": a move played that was not clicked";
+    }
+}
+
+TEST_F(GameUnderWine, TheWinAnnouncementsShowInPolish)
+{
+    Start();
+    for (const WinCase& c : WinCases) {
+        Restart();
+        for (size_t i = 0; i + 1 < c.moves.size(); ++i) {
+            Play(c.moves[i]);
+            ASSERT_TRUE(Eventually([&] { return !Cell(c.moves[i]).enabled; }));
+        }
+        Play(c.moves.back());
+        std::vector<std::string> box;
+        ASSERT_TRUE(Eventually([&] { return !(box = ProbeWindows("box", "Koniec gry")).empty(); }));
+        EXPECT_EQ(box.at(0), c.shown);
+        Window shown = program_->FindWindow("Koniec gry");
+        ASSERT_NE(shown, 0u);
+        program_->Key(shown, "Return");
+        ASSERT_TRUE(program_->Gone(shown));
+    }
+}
+
+// --- the Windows build's own cases ---
 
 TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {
@@ -88,18 +151,35 @@ TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 TEST_F(GameUnderWine, TheHandShowsOverAFreeCellOnlyAndATakenCellTakesNoClick)
 {
     Start();
-    ProbedControl five = Cell(5), label = Controls().at(2);
+    ProbedControl five = Cell(5), one = Cell(1), label = Controls().at(2);
+    // Wine changes the pointer in its own time once it has seen it move: the
+    // image each place must bring is waited for.
+    // Until then the pointer shows what it showed before it moved: the image
+    // a place shows is the one that stays while the program has nothing left
+    // to handle.
+    auto settled = [&] {
+        std::vector<unsigned long> seen;
+        Eventually([&] {
+            std::vector<unsigned long> before = Pointer();
+            program_->Idle();
+            std::this_thread::sleep_for(100ms);
+            program_->Idle();
+            return !(seen = Pointer()).empty() && seen == before;
+        });
+        return seen;
+    };
     PointAt(label.x + 2, label.y + 2);
-    const std::vector<unsigned long> arrow = Pointer();
+    const std::vector<unsigned long> arrow = settled();
     PointAt(five.x + five.w / 2, five.y + five.h / 2);
-    const std::vector<unsigned long> hand = Pointer();
+    const std::vector<unsigned long> hand = settled();
     EXPECT_NE(hand, arrow) << "the hand over a free cell";
     Play(5);
     EXPECT_TRUE(Eventually([&] { return !Cell(5).enabled; })) << "a taken cell is disabled";
-    EXPECT_EQ(Pointer(), arrow) << "the arrow comes as soon as the cell is taken";
-    PointAt(label.x + 2, label.y + 2);
+    EXPECT_TRUE(Eventually([&] { return Pointer() == arrow; })) << "the arrow comes as soon as the cell is taken";
+    PointAt(one.x + one.w / 2, one.y + one.h / 2);
+    ASSERT_TRUE(Eventually([&] { return Pointer() == hand; })) << "the hand over the free cell 1";
     PointAt(five.x + five.w / 2, five.y + five.h / 2);
-    EXPECT_EQ(Pointer(), arrow) << "no hand over a taken cell";
+    EXPECT_TRUE(Eventually([&] { return Pointer() == arrow; })) << "no hand over a taken cell";
     std::vector<unsigned long> taken = program_->SettledColours(window_, five.x, five.y, five.w, five.h);
     Play(5);
     EXPECT_EQ(program_->SettledColours(window_, five.x, five.y, five.w, five.h), taken);

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "window_driver.h"
 #include "window_frame.h"
 
 namespace {
@@ -56,6 +57,7 @@ public:
 
     std::atomic<int> requests{0};
     std::atomic<bool> askerFixed{false}, askerDialog{false};
+    std::atomic<Window> askerOwner{0};  // the window the asker is transient for
 
 private:
     Atom Intern(const char* name) { return XInternAtom(display_, name, False); }
@@ -92,6 +94,8 @@ private:
                     data && count == 1 && *reinterpret_cast<Atom*>(data) == Intern("_NET_WM_WINDOW_TYPE_DIALOG");
                 if (data)
                     XFree(data);
+                Window owner = 0;
+                askerOwner = XGetTransientForHint(display_, asker, &owner) ? owner : 0;
                 long sides[] = {frame_.left, frame_.right, frame_.top, frame_.bottom};
                 XChangeProperty(display_, asker, Intern("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32, PropModeReplace,
                                 reinterpret_cast<unsigned char*>(sides), 4);
@@ -180,9 +184,18 @@ TEST(WindowFrame, TheWindowManagerIsAskedAboutAWindowOfTheSameKind)
     ExpectedFrame(200, 100, {});
     EXPECT_FALSE(manager.askerFixed);
     EXPECT_FALSE(manager.askerDialog);
+    EXPECT_EQ(manager.askerOwner, 0u);
     ExpectedFrame(200, 100, {.fixedSize = true, .dialog = true});
     EXPECT_TRUE(manager.askerFixed);
     EXPECT_TRUE(manager.askerDialog);
+
+    // A box is asked about as owned by its shown window, as it will be: a
+    // window manager may place and frame an owned dialog otherwise.
+    Fl_Window main(300, 200);
+    main.show();
+    ASSERT_TRUE(WaitMapped(&main));
+    ExpectedFrame(200, 100, {.fixedSize = true, .dialog = true, .owner = &main});
+    EXPECT_EQ(manager.askerOwner, fl_xid(&main)) << "the box's frame asked about without its owner";
 }
 
 TEST(WindowFrame, WithoutAWindowManagerThatAnswersTheClientCornerIsAtTheDesignedPlace)

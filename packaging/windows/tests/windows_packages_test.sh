@@ -39,7 +39,11 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-fail() { echo "windows_packages_test: $*" >&2; exit 1; }
+# (printf, not echo: the messages hold Windows paths, whose backslashes echo reads.)
+fail() { printf 'windows_packages_test: %s\n' "$*" >&2; exit 1; }
+# A Wine command that ran past its bound ends the test, from a subshell too.
+test_shell=$$
+trap 'exit 1' USR1
 
 # --- two builds of the same tree, from copies in different folders ---
 for copy in first second; do
@@ -137,7 +141,28 @@ done
 
 # --- the installer, under Wine ---
 "$source/tests/support/with_wine" start "$wine"
-run="$wine/run"
+# Every Wine command ends within 50 s, or is ended and the test fails,
+# naming it; a program waited for in the background, within the same bound.
+bounded_run() {
+  status=0
+  timeout -k 5 50 "$wine/run" "$@" || status=$?
+  if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+    printf 'windows_packages_test: waited 50 s for %s to end, and ended it\n' "$*" >&2
+    kill -USR1 "$test_shell"
+  fi
+  return "$status"
+}
+run=bounded_run
+# ends_within <seconds> <pid> <what>: waits for a background process to end,
+# at most that long; else fails, saying what it waited for (the cleanup
+# then ends every program of the prefix).
+ends_within() {
+  since=$(date +%s)
+  while kill -0 "$2" 2>/dev/null; do
+    [ $(($(date +%s) - since)) -le "$1" ] || fail "waited $1 s for $3"
+    sleep 0.1
+  done
+}
 prefix="$wine/prefix"
 # Wine's X11 driver manages no window itself: without a window manager it
 # would otherwise wait about 2 s on each close.
@@ -175,13 +200,14 @@ starts_window() {
     *) fail "no window title known for $3" ;;
   esac
   title=${4:-$title}
-  (cd "$2" && exec "$run" "$1") &
+  # Its output is not the caller's: what stays open of it must not hold
+  # up the command substitution that check_install runs in.
+  (cd "$2" && "$run" "$1" >"$work/window.out") &
   started=$!
   area=""
-  tries=0
+  since=$(date +%s)
   until [ -n "$area" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || { kill "$started"; fail "$3 opened no window \"$title\""; }
+    [ $(($(date +%s) - since)) -le 40 ] || fail "$3 opened no window \"$title\" within 40 s"
     area=$("$run" "$probe" window "$title" 2>/dev/null | tr -d '\r' | head -n 1)
     [ -n "$area" ] || sleep 0.1
   done
@@ -193,12 +219,24 @@ starts_window() {
     until xwd -silent -root | xwdtopnm 2>/dev/null >"$work/screen.pnm" &&
       shown=$("$source/packaging/tests/game_shown" "$work/screen.pnm" "$source/noughts_crosses/img" "$x" "$y"); do
       tries=$((tries + 1))
-      [ "$tries" -le 20 ] || { kill "$started"; fail "the game's window: $shown"; }
+      [ "$tries" -le 20 ] || fail "the game's window: $shown"
       sleep 0.1
     done
   fi
   # Without /F, taskkill asks the program's windows to close.
   "$run" taskkill /im "$3.exe" >/dev/null 2>&1 || fail "taskkill could not ask $3 to close"
+  # A program still running then either kept its window (it did not take
+  # the request to close: its fault) or closed it and did not end.
+  since=$(date +%s)
+  while kill -0 "$started" 2>/dev/null; do
+    if [ $(($(date +%s) - since)) -gt 30 ]; then
+      if "$run" "$probe" window "$title" >/dev/null 2>&1; then
+        fail "$3 kept its window \"$title\" 30 s after taskkill asked it to close"
+      fi
+      fail "$3 closed its window on taskkill but had not ended 30 s later"
+    fi
+    sleep 0.1
+  done
   status=0
   wait "$started" || status=$?
   [ "$status" = 0 ] || fail "$3 ended with status $status once closed"
@@ -208,17 +246,36 @@ starts_window() {
 # the folder and given the input, writes the text and then waits for one
 # more Enter before it ends.
 waits_for_enter() {
-  mkfifo "$work/input"
-  (cd "$1" && exec "$run" "$2" <"$work/input" >"$work/out") &
-  waiting=$!
-  exec 3>"$work/input"
-  # shellcheck disable=SC2059 # the input holds \r\n as printf writes them
-  printf "$3" >&3
+  # Once the program's answer and the closing line are out, the launcher must
+  # still be waiting. Wine, not the launcher, is at fault when it cannot start
+  # the program (error 1359, seen under load): that is tried once more.
+  for attempt in 1 2; do
+    rm -f "$work/input"
+    mkfifo "$work/input"
+    (cd "$1" && exec "$run" "$2" <"$work/input" >"$work/out" 2>"$work/errors") &
+    waiting=$!
+    exec 3>"$work/input"
+    # shellcheck disable=SC2059 # the input holds \r\n as printf writes them
+    printf "$3" >&3
+    since=$(date +%s)
+    until grep -q 'Nacisnij Enter' "$work/out" || ! kill -0 "$waiting" 2>/dev/null; do
+      [ $(($(date +%s) - since)) -le 40 ] || fail "waited 40 s for $2's answer: $(od -c "$work/out" | head -n 5)"
+      sleep 0.1
+    done
+    if [ "$attempt" = 1 ] && grep -q '(error 1359)' "$work/errors"; then
+      printf 'windows_packages_test: Wine could not start %s under load: %s; once more\n' "$2" "$(cat "$work/errors")" >&2
+      exec 3>&-
+      ends_within 30 "$waiting" "$2 to end after Wine could not start its program"
+      continue
+    fi
+    break
+  done
   sleep 1
-  kill -0 "$waiting" 2>/dev/null || fail "$2 did not wait for Enter after the program"
+  kill -0 "$waiting" 2>/dev/null || fail "$2 did not wait for Enter after the program: $(cat "$work/errors")"
   printf '\r\n' >&3
   exec 3>&-
-  wait "$waiting" || fail "$2 ended with an error"
+  ends_within 30 "$waiting" "$2 to end on Enter"
+  wait "$waiting" || fail "$2 ended with an error: $(cat "$work/errors")"
   rm "$work/input"
   grep -q "$4" "$work/out" || fail "$2 did not run its program: $(od -c "$work/out" | head -n 5)"
   grep -q 'Program sie zakonczyl. Nacisnij Enter, aby zamknac okno.' "$work/out" || fail "$2 did not say it waits"
@@ -251,9 +308,15 @@ check_install() {
       [ "$target" = "$location\\$program.exe" ] || fail "$(basename "$link") starts $target"
     fi
     if [ "$program" != kod ] && kind_of "$program" | grep -q '^console'; then
-      status=0
-      (cd "$folder" && "$run" "$target" </dev/null >"$work/out") || status=$?
-      [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status"
+      # Tried once more when Wine could not start the program (error 1359,
+      # an internal error of Wine's, seen under load).
+      for attempt in 1 2; do
+        status=0
+        (cd "$folder" && "$run" "$target" </dev/null >"$work/out" 2>"$work/errors") || status=$?
+        if [ "$attempt" = 2 ] || ! grep -q '(error 1359)' "$work/errors"; then break; fi
+        printf 'windows_packages_test: Wine could not start %s under load: %s; once more\n' "$program" "$(cat "$work/errors")" >&2
+      done
+      [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status: $(cat "$work/errors")"
       way=direct
       kind_of "$program" | grep -qx 'console+wait' && way=launcher
       expected_output "$program" "$way" >"$work/expected"
@@ -285,10 +348,9 @@ uninstall() {
   hive=$1
   location=$2
   "$run" "$location\\uninstall.exe" /S || fail "the uninstaller failed"
-  tries=0
+  since=$(date +%s)
   while "$run" reg query "$hive\\$uninstall_key" >/dev/null 2>&1 || [ -d "$(unix_path "$location")" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || fail "the uninstaller left $location or its entry in $hive"
+    [ $(($(date +%s) - since)) -le 40 ] || fail "the uninstaller left $location or its entry in $hive after 40 s"
     sleep 0.2
   done
 }

@@ -4,12 +4,19 @@
 //                                   window of that title, on the screen:
 //                                   "x y width height", and its outer
 //                                   rectangle on a second line
+//   windows_probe border <title>    "resizable" when that window's border
+//                                   resizes it (as the window answers the
+//                                   mouse over its right and bottom edges),
+//                                   else "fixed"
 //   windows_probe controls <title>  one line per control of that window, in
 //                                   tab order: "class x y width height
 //                                   enabled focused text" (client pixels)
 //   windows_probe box <caption>     the text of the shown message box of that
 //                                   caption, and "stop" or "plain" for its icon
-// Exits 1 when there is no such window.
+//   windows_probe menu              the shown pop-up menu, on the screen:
+//                                   "x y width height"
+// Exits 1 when there is no such window, 3 when a window it asked did not
+// answer within 5 s (its program is busy: ask again).
 #include <windows.h>
 
 #include <cstdio>
@@ -36,17 +43,25 @@ std::wstring Wide(const char* utf8)
     return wide;
 }
 
+// Whether a window asked for its text did not answer in time: what was read
+// then is not what the window shows.
+bool unanswered = false;
+
 // A window's text as its own window procedure gives it: GetWindowTextW
 // gives only the caption it was made with for another process's control.
+// A program on a busy machine may take a while to answer.
 std::wstring TextOf(HWND window)
 {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length))
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length)) {
+        unanswered = true;
         return {};
+    }
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
-                        &copied);
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, 5000,
+                             &copied))
+        unanswered = true;
     text.resize(static_cast<size_t>(copied));
     return text;
 }
@@ -58,7 +73,9 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
-// The shown top-level window of this title (of the given class, if any).
+// The shown top-level window of this title (of the given class, if any). A
+// top-level window's title is kept by the system, and read without asking
+// the window: one of a busy or hung program does not hold up the search.
 HWND Shown(const std::wstring& title, const wchar_t* windowClass = nullptr)
 {
     struct Search {
@@ -69,8 +86,9 @@ HWND Shown(const std::wstring& title, const wchar_t* windowClass = nullptr)
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
-            if (IsWindowVisible(window) && TextOf(window) == s->title &&
-                (!s->windowClass || ClassOf(window) == s->windowClass)) {
+            wchar_t text[256] = {};
+            GetWindowTextW(window, text, 256);
+            if (IsWindowVisible(window) && text == s->title && (!s->windowClass || ClassOf(window) == s->windowClass)) {
                 s->found = window;
                 return FALSE;
             }
@@ -88,6 +106,26 @@ int Window(HWND window)
     GetWindowRect(window, &outer);
     std::printf("%ld %ld %ld %ld\n%ld %ld %ld %ld\n", client.left, client.top, client.right - client.left,
                 client.bottom - client.top, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+    return 0;
+}
+
+// Asks the window itself, which a busy program answers in its own time: the
+// search for a window (above) asks it nothing.
+int Border(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const POINT edges[] = {{outer.right - 1, (outer.top + outer.bottom) / 2},
+                           {(outer.left + outer.right) / 2, outer.bottom - 1},
+                           {outer.right - 1, outer.bottom - 1}};
+    bool resizable = false;
+    for (POINT p : edges) {
+        DWORD_PTR hit = HTNOWHERE;
+        if (!SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y), SMTO_NORMAL, 5000, &hit))
+            unanswered = true;
+        resizable = resizable || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT);
+    }
+    std::printf("%s\n", resizable ? "resizable" : "fixed");
     return 0;
 }
 
@@ -122,12 +160,34 @@ int Box(HWND box)
     return 0;
 }
 
+// The shown pop-up menu (of the system's menu class), if any.
+int Menu()
+{
+    HWND menu = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            if (!IsWindowVisible(window) || ClassOf(window) != L"#32768")
+                return TRUE;
+            *reinterpret_cast<HWND*>(data) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&menu));
+    if (!menu)
+        return 1;
+    RECT r{};
+    GetWindowRect(menu, &r);
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::string(argv[1]) == "menu")
+        return Menu();
     if (argc != 3) {
-        std::fprintf(stderr, "usage: windows_probe window|controls|box <title>\n");
+        std::fprintf(stderr, "usage: windows_probe window|border|controls|box <title>, or windows_probe menu\n");
         return 2;
     }
     const std::string command = argv[1];
@@ -138,13 +198,20 @@ int main(int argc, char** argv)
     const std::wstring title = arguments && count == 3 ? arguments[2] : Wide(argv[2]);
     LocalFree(arguments);
     HWND window = Shown(title, box ? L"#32770" : nullptr);
+    int status = 2;
     if (!window)
-        return 1;
-    if (command == "window")
-        return Window(window);
-    if (command == "controls")
-        return Controls(window);
-    if (box)
-        return Box(window);
-    return 2;
+        status = 1;
+    else if (command == "window")
+        status = Window(window);
+    else if (command == "border")
+        status = Border(window);
+    else if (command == "controls")
+        status = Controls(window);
+    else if (box)
+        status = Box(window);
+    if (unanswered) {
+        std::fprintf(stderr, "windows_probe: a window did not answer within 5 s\n");
+        return 3;
+    }
+    return status;
 }

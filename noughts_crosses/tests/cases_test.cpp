@@ -1,0 +1,82 @@
+// The game's rows of the window cases' table (tests/windows/window_cases.h)
+// on the FLTK back end, with real clicks on a virtual display, at the
+// display's density, on a bare display and under a window manager.
+#include <gtest/gtest.h>  // before the toolkit, whose X headers define None
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <cmath>
+#include <string>
+
+#include "Unit1.h"
+#include "gra.h"
+#include "start_values.h"
+#include "vcl_dialogs.h"
+#include "window_cases.h"
+#include "window_driver.h"
+#include "working_folder.h"
+
+namespace {
+
+class GameCases : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WartosciStartowe();
+        Application->CreateForm(&Form1);
+        Form1->Show();
+        ASSERT_TRUE(WaitMapped(Form1->Window()));
+    }
+    void TearDown() override
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    static Fl_Window* Window() { return Form1->Window(); }
+    static void Restart()
+    {
+        ClickWidget(Form1->Button1->Widget());
+        Settle();
+    }
+    // Design pixels grown as the display's density grows the cells.
+    static int Scaled(int designed)
+    {
+        return static_cast<int>(std::lround(designed * komorka(1)->Widget()->w() / 100.0));
+    }
+
+    WorkingFolder folder_{"noughts_crosses-cases", IMG_DIR};
+};
+
+TEST_F(GameCases, APressPlaysOnlyWhenReleasedOverTheCellItWasPressedOn)
+{
+    for (const ReleaseCase& c : ReleaseCases) {
+        Restart();
+        PressAndRelease(Window(), Scaled(170), Scaled(170), Scaled(c.x), Scaled(c.y));
+        Settle();
+        EXPECT_EQ(stan_pola(5) == 'o', c.plays) << "pressed on cell 5 and released " << c.where;
+        for (int k : {4, 6})
+            EXPECT_EQ(stan_pola(k), 'n') << "pressed on cell 5 and released " << c.where << ": cell " << k << " played";
+    }
+}
+
+TEST_F(GameCases, TheWinAnnouncementsShowInPolish)
+{
+    for (const WinCase& c : WinCases) {
+        Restart();
+        std::string shown;
+        WhenBoxOpens([&](TMessageBoxWindow& box) {
+            for (int i = 0; i < box.children(); ++i)
+                if (const char* label = box.child(i)->label(); label && std::string(label) != "OK")
+                    shown = label;
+            PressOk(box);
+        });
+        for (int k : c.moves)
+            ClickWidget(komorka(k)->Widget());
+        Settle();
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+}  // namespace

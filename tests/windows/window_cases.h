@@ -1,0 +1,89 @@
+// The window cases that hold alike on every back end, in one table: each back
+// end's window tests run every row through a driver of their own (real
+// clicks and keys, and what the window shows read back), on a bare display
+// and under a window manager. Where a back end cannot show a case, the row
+// says why, in one line.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+enum class BackEnd { Fltk, Win32, Web };
+
+// Why a back end cannot show a case.
+struct Unshown {
+    BackEnd backEnd;
+    const char* why;
+};
+inline const char* WhyUnshown(const std::vector<Unshown>& unshown, BackEnd backEnd)
+{
+    for (const Unshown& u : unshown)
+        if (u.backEnd == backEnd)
+            return u.why;
+    return nullptr;
+}
+
+// --- the calculator ---
+
+// Keys pressed in turn after ON, each with the display it leaves.
+struct CalculatorKeysCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> steps;  // key caption, display after it
+};
+inline const std::vector<CalculatorKeysCase> CalculatorKeysCases = {
+    {"C in the middle of an operation empties the entry only",
+     {{"2", "2"}, {"+", ""}, {"3", "3"}, {"C", ""}, {"4", "4"}, {"=", "6"}}},
+    {"= again repeats the operation on the result", {{"2", "2"}, {"+", ""}, {"3", "3"}, {"=", "5"}, {"=", "7"}}},
+    {"a second operation replaces the pending one",
+     {{"2", "2"}, {"+", ""}, {"3", "3"}, {"x", ""}, {"4", "4"}, {"=", "12"}}},
+    {"the comma is taken once", {{"5", "5"}, {",", "5,"}, {",", "5,"}, {"5", "5,5"}}},
+    {"digits extend a shown result", {{"2", "2"}, {"+", ""}, {"3", "3"}, {"=", "5"}, {"1", "51"}}},
+    {"division by zero is told in the display",
+     {{"8", "8"}, {":", ""}, {"0", "0"}, {"=", "Nie mozna dzielic przez 0"}}},
+    {"ON drops the pending operation", {{"6", "6"}, {"+", ""}, {"9", "9"}, {"ON", ""}, {"=", ""}, {"1", "1"}}},
+};
+
+// The calculator's window: its client area is the design's 324 by 256 grown
+// by the factor its controls are grown by.
+inline constexpr int CalculatorClientWidth = 324, CalculatorClientHeight = 256;
+inline const std::vector<Unshown> ClientSizeUnshown = {};
+
+// The window cannot be resized by its border (the title bar's buttons are
+// the platform's default).
+inline const std::vector<Unshown> FixedSizeUnshown = {};
+
+// The pop-up menu opens with its corner at the pointer, at a point below the
+// keys (design pixels of the client area)...
+inline constexpr int MenuClickX = 40, MenuClickY = 228;
+inline const std::vector<Unshown> MenuAtThePointerUnshown = {};
+// ...and, opened from the keyboard (Shift+F10), at the bottom-left corner of
+// the focused key.
+inline const std::vector<Unshown> MenuAtTheFocusedKeyUnshown = {
+    {BackEnd::Fltk, "the toolkit's windows have no key that opens the context menu"},
+};
+
+// --- the game ---
+
+// A press on cell 5, at its centre, released at another point (design pixels
+// of the client area): played only when released over the same cell.
+struct ReleaseCase {
+    const char* where;
+    int x, y;
+    bool plays;
+};
+inline const std::vector<ReleaseCase> ReleaseCases = {
+    {"over cell 6", 266, 170, false},
+    {"beside the board", 450, 300, false},
+    {"inside cell 5, away from where it was pressed", 140, 190, true},
+};
+
+// The win announcements as shown (UTF-8), after the moves that make them.
+struct WinCase {
+    std::vector<int> moves;
+    const char* shown;
+};
+inline const std::vector<WinCase> WinCases = {
+    {{1, 4, 2, 5, 3}, "Wygrywa k\xC3\xB3\xC5\x82ko!"},
+    {{1, 4, 2, 5, 9, 6}, "Wygrywa krzy\xC5\xBCyk!"},
+};
