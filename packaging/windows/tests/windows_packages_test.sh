@@ -252,7 +252,7 @@ waits_for_enter() {
   for attempt in 1 2; do
     rm -f "$work/input"
     mkfifo "$work/input"
-    (cd "$1" && exec "$run" "$2" <"$work/input" >"$work/out" 2>"$work/errors") &
+    (cd "$1" && "$run" "$2" <"$work/input" >"$work/out" 2>"$work/errors") &
     waiting=$!
     exec 3>"$work/input"
     # shellcheck disable=SC2059 # the input holds \r\n as printf writes them
