@@ -6,7 +6,7 @@ taking input and to the first paint, of a calculator key's click to the
 display's change on the screen (the next frame), and the bytes each page
 transfers, gzip'd as a static host would send them.
 
-    window_bench.py <site folder> [runs]"""
+    with_browser window_bench.py <site folder> [runs]"""
 
 import gzip
 import os
@@ -50,9 +50,10 @@ def measure(site, program, runs):
                 page.click_key("ON")
                 page.js(MEASURE_KEY)
                 page.click_key("1")
-                key.append(page.driver.execute_async_script("""
-                    var done = arguments[0];
-                    (function wait() { window.keyAnswered != null ? done(window.keyAnswered) : setTimeout(wait, 5); })();"""))
+                key.append(page.js("""
+                    return new Promise(function (done) {
+                        (function wait() { window.keyAnswered != null ? done(window.keyAnswered) : setTimeout(wait, 5); })();
+                    });"""))
         finally:
             page.close()
     line = "%s: ready %.0f ms, first paint %.0f ms" % (program, statistics.median(ready), statistics.median(paint))

@@ -1,10 +1,12 @@
 """Drives a windowed program's page in headless Chromium, offline: real
 clicks and keys through the browser's input, and what the page shows read
 back: the display, the message boxes, the menu, the pictures on the screen.
-Every wait is for a state the page reports, bounded in time."""
+Every wait is for a state the page reports, bounded in time. The browser is
+browser.py's: the one with_browser shares, each page in a tab of its own."""
 
-import atexit
+import base64
 import http.server
+import json
 import os
 import shutil
 import struct
@@ -13,25 +15,23 @@ import threading
 import time
 import zlib
 
-from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-
-CHROMIUM_FLAGS = ("--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking "
-                  "--disable-component-update --disable-sync").split()
-CHROMEDRIVER = "/usr/bin/chromedriver"
+from browser import Browser, BrowserError
 
 
-def browser_missing():
-    """Why no browser can be driven here, or None."""
-    if not shutil.which("chromium"):
-        return "chromium is not installed"
-    if not os.path.exists(CHROMEDRIVER):
-        return "chromium-driver is not installed"
-    return None
+# The keys the tests press: (key, code, Windows key code, text).
+class Keys:
+    ENTER = ("Enter", "Enter", 13, "\r")
+    ESCAPE = ("Escape", "Escape", 27, "")
+    TAB = ("Tab", "Tab", 9, "")
+    SHIFT = ("Shift", "ShiftLeft", 16, "")
+    F10 = ("F10", "F10", 121, "")
+    ARROW_DOWN = ("ArrowDown", "ArrowDown", 40, "")
+    ARROW_UP = ("ArrowUp", "ArrowUp", 38, "")
+
+
+# The modifier bits of the protocol's input events, by the key that sets them.
+MODIFIERS = {"Shift": 8}
+BUTTONS = {"left": 1, "right": 2}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -125,68 +125,61 @@ def read_bmp(path):
     return rows[::-1] if height > 0 else rows
 
 
-class Browser:
-    """A headless Chromium in a fresh profile, for one language; started once
-    and kept for every page in that language, ended with the process."""
+_browser = None
 
-    started = {}
 
-    @classmethod
-    def driver(cls, lang):
-        if lang not in cls.started:
-            cls.started[lang] = cls(lang)
-        return cls.started[lang].webdriver
-
-    def __init__(self, lang):
-        self.profile = tempfile.mkdtemp(prefix="web-window-profile-")
-        options = webdriver.ChromeOptions()
-        for flag in CHROMIUM_FLAGS:
-            options.add_argument(flag)
-        # The sandbox needs a user who is not root.
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        options.add_argument("--user-data-dir=" + self.profile)
-        options.add_argument("--lang=" + lang)
-        options.add_experimental_option("prefs", {"intl.accept_languages": lang})
-        self.webdriver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-        atexit.register(self.close)
-
-    def close(self):
-        try:
-            self.webdriver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+def browser():
+    """The process's one connection to the browser, made at first use."""
+    global _browser
+    if _browser is None:
+        _browser = Browser()
+    return _browser
 
 
 class Page:
-    """One program's page, in the browser of its language."""
+    """One program's page, in a tab of its own, in the language given."""
 
     def __init__(self, bin_dir, program, lang="pl-PL", dpr=1, size=(800, 600), over="http", prepare=None):
         self.folder = Folder(bin_dir)
         if prepare:
             prepare(self.folder.path)
-        self.driver = Browser.driver(lang)
+        self.tab = browser().open("about:blank")
+        # The page's language, as the browser's own would be: its Intl and navigator.languages.
+        self.tab.call("Emulation.setLocaleOverride", {"locale": lang})
+        agent = self.tab.evaluate("navigator.userAgent")
+        self.tab.call("Network.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": lang})
         # The viewport and its density, as a phone's or a dense screen's.
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": size[0], "height": size[1], "deviceScaleFactor": dpr, "mobile": False})
+        self.tab.call("Emulation.setDeviceMetricsOverride",
+                      {"width": size[0], "height": size[1], "deviceScaleFactor": dpr, "mobile": False})
         self.dpr = dpr
         url = self.folder.url if over == "http" else self.folder.file_url
-        self.driver.get(url(program + ".html"))
+        self.tab.call("Page.navigate", {"url": url(program + ".html")})
         self.settle()
 
     def close(self):
         try:
-            self.driver.get("about:blank")
+            self.tab.close()
         finally:
             self.folder.close()
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        """The value of a function's body run in the page with the arguments (JSON values)."""
+        return self.tab.evaluate("(function () { %s\n}).apply(null, %s)" % (script, json.dumps(list(args))))
+
+    def reload(self):
+        """Loads the page afresh and waits for the program in it."""
+        self.js("window.vclStale = true")
+        self.tab.call("Page.reload")
+        self.tab.wait_for("!window.vclStale")
+        return self.settle()
 
     # --- waiting for the page ---
 
     def state(self):
-        return self.js("return typeof VclPage == 'object' ? VclPage.state() : 'loading'")
+        try:
+            return self.js("return typeof VclPage == 'object' ? VclPage.state() : 'loading'")
+        except BrowserError:
+            return "loading"  # between two documents
 
     def settle(self, seconds=20):
         """Waits until the program waits: for an event, a box's or a menu's
@@ -202,11 +195,8 @@ class Page:
 
     # --- what the page shows ---
 
-    def element(self, name):
-        return self.driver.find_element(By.CSS_SELECTOR, '.vcl-window [data-name="%s"]' % name)
-
     def display(self, name="wynik"):
-        return self.element(name).get_attribute("value")
+        return self.js("return document.querySelector('.vcl-window [data-name=\"' + arguments[0] + '\"]').value", name)
 
     def box(self):
         """The open message box as (text, caption, stop icon), or None."""
@@ -248,21 +238,37 @@ class Page:
             return getComputedStyle(e).cursor;""", x, y)
 
     def screenshot(self):
-        return decode_png(self.driver.get_screenshot_as_png())
+        """The viewport as the screen shows it, in device pixels."""
+        data = self.tab.call("Page.captureScreenshot", {"format": "png"})["data"]
+        return decode_png(base64.b64decode(data))
 
     # --- acting on it as a user does ---
 
+    def mouse(self, kind, x, y, button="none", buttons=0):
+        """One mouse event at a point of the viewport (CSS pixels)."""
+        event = {"type": kind, "x": x, "y": y, "button": button, "buttons": buttons}
+        if kind != "mouseMoved":
+            event["clickCount"] = 1
+        self.tab.call("Input.dispatchMouseEvent", event)
+
+    def client_point(self, x, y):
+        """A point of the client area (design pixels) in the viewport, the window
+        scaled down to fit as it may be."""
+        return self.js("""
+            var c = document.querySelector('.vcl-window .vcl-client'), r = c.getBoundingClientRect();
+            var scale = r.width / c.offsetWidth;
+            return [r.left + arguments[0] * scale, r.top + arguments[1] * scale];""", x, y)
+
+    def click_point(self, x, y, button="left"):
+        """A real click at a point of the viewport."""
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y, button, BUTTONS[button])
+        self.mouse("mouseReleased", x, y, button)
+        return self.settle()
+
     def click_at(self, x, y, button="left"):
         """A real click at a point of the client area (design pixels)."""
-        client = self.driver.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-client")
-        # The window may be scaled down to fit: the offset is from the centre, in the viewport's pixels.
-        width, height, scale = self.js("""
-            var c = arguments[0], r = c.getBoundingClientRect();
-            return [r.width, r.height, r.width / c.offsetWidth];""", client)
-        actions = ActionChains(self.driver).move_to_element_with_offset(client, int(x * scale - width / 2),
-                                                                         int(y * scale - height / 2))
-        (actions.context_click() if button == "right" else actions.click()).perform()
-        return self.settle()
+        return self.click_point(*self.client_point(x, y), button)
 
     def click(self, name, button="left"):
         """A real click at the centre of a control."""
@@ -271,57 +277,84 @@ class Page:
             return [e.offsetLeft + e.offsetWidth / 2, e.offsetTop + e.offsetHeight / 2];""", name)
         return self.click_at(x, y, button)
 
+    def click_element(self, selector):
+        """A real click at the centre of what the CSS selector finds on the page."""
+        x, y = self.js("""
+            var e = document.querySelector(arguments[0]);
+            if (!e) return [null, null];
+            e.scrollIntoView({block: 'nearest'});
+            var r = e.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""", selector)
+        if x is None:
+            raise AssertionError("nothing on the page is %s" % selector)
+        return self.click_point(x, y)
+
     def long_press(self, x, y, seconds=0.8):
         """A finger held on a point of the client area (design pixels) of a touch screen."""
         left, top, _, _ = self.rect()
         point = [{"x": left + x, "y": top + y}]
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        self.tab.call("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        self.tab.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
         time.sleep(seconds)
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.tab.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
         return self.settle()
 
+    def key_event(self, kind, key, modifiers):
+        name, code, keycode, text = key
+        event = {"type": kind, "key": name, "code": code, "windowsVirtualKeyCode": keycode, "modifiers": modifiers}
+        if kind == "keyDown" and text:
+            event.update(text=text, unmodifiedText=text)
+        self.tab.call("Input.dispatchKeyEvent", event)
+
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        """Keys pressed and let go in turn."""
+        for key in keys:
+            self.key_event("keyDown", key, 0)
+            self.key_event("keyUp", key, 0)
         return self.settle()
 
     def press(self, *keys):
         """Keys held together, such as Shift and F10."""
-        chain = ActionChains(self.driver)
+        modifiers = 0
         for key in keys[:-1]:
-            chain.key_down(key)
-        chain.send_keys(keys[-1])
+            self.key_event("keyDown", key, modifiers)
+            modifiers |= MODIFIERS.get(key[0], 0)
+        self.key_event("keyDown", keys[-1], modifiers)
+        self.key_event("keyUp", keys[-1], modifiers)
         for key in reversed(keys[:-1]):
-            chain.key_up(key)
-        chain.perform()
+            modifiers &= ~MODIFIERS.get(key[0], 0)
+            self.key_event("keyUp", key, modifiers)
         return self.settle()
 
     def answer(self, key=Keys.ENTER):
         """Closes the open box with a key, or with its OK button (key None)."""
         if key is None:
-            self.driver.find_element(By.CSS_SELECTOR, ".vcl-box .vcl-ok").click()
-            return self.settle()
+            return self.click_element(".vcl-box .vcl-ok")
         return self.keys(key)
 
     def choose(self, caption):
         """Clicks the open menu's line."""
-        for line in self.driver.find_elements(By.CSS_SELECTOR, ".vcl-menu [role=menuitem]"):
-            if line.text == caption:
-                ActionChains(self.driver).move_to_element(line).click().perform()
-                return self.settle()
-        raise AssertionError("no menu line %r in %r" % (caption, self.menu()))
-
+        point = self.js("""
+            var lines = document.querySelectorAll('.vcl-menu [role=menuitem]');
+            for (var i = 0; i < lines.length; ++i)
+                if (lines[i].textContent == arguments[0]) {
+                    var r = lines[i].getBoundingClientRect();
+                    return [r.left + r.width / 2, r.top + r.height / 2];
+                }
+            return null;""", caption)
+        if not point:
+            raise AssertionError("no menu line %r in %r" % (caption, self.menu()))
+        return self.click_point(*point)
 
     def press_and_release(self, press, release):
         """The left button pressed at one point of the client area and released at another."""
-        client = self.driver.find_element(By.CSS_SELECTOR, ".vcl-window .vcl-client")
-        left, top, width, height = self.rect()
-        chain = ActionChains(self.driver)
-        chain.move_to_element_with_offset(client, int(press[0] - width / 2), int(press[1] - height / 2)).click_and_hold()
-        chain.move_to_element_with_offset(client, int(release[0] - width / 2), int(release[1] - height / 2)).release()
-        chain.perform()
+        x0, y0 = self.client_point(*press)
+        x1, y1 = self.client_point(*release)
+        self.mouse("mouseMoved", x0, y0)
+        self.mouse("mousePressed", x0, y0, "left", 1)
+        self.mouse("mouseMoved", x1, y1, "left", 1)
+        self.mouse("mouseReleased", x1, y1, "left")
         return self.settle()
-
 
     def click_key(self, caption):
         """A click on the window's key with that caption."""
@@ -334,7 +367,6 @@ class Page:
         if not name:
             raise AssertionError("no key %r" % caption)
         return self.click(name)
-
 
     def shows(self, name, pictures):
         """Which of the pictures (name: rows of pixels) the image control shows,
@@ -353,6 +385,3 @@ class Page:
             if len(rows) == size and all(tuple(rows[y][x]) == (r, g, b) and a == 255 for x, y, r, g, b, a in samples):
                 return picture
         return None
-
-
-__all__ = ["Browser", "Page", "Keys", "browser_missing", "read_bmp", "WebDriverException"]

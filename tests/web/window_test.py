@@ -5,7 +5,7 @@ clicks and keys; the modal boxes; the pop-up menu by mouse and keyboard;
 the pictures read by name; and the pixels at device pixel ratios 1 and 2
 where they must be the desktop's.
 
-    window_test.py BIN_DIR [unittest arguments]"""
+    with_browser window_test.py BIN_DIR [unittest arguments]"""
 
 import json
 import os
@@ -13,11 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-try:
-    from window_driver import Browser, Keys, Page, WebDriverException, browser_missing, read_bmp  # noqa: E402
-except ImportError as error:  # python3-selenium is not installed
-    print("skipped: " + str(error))
-    sys.exit(77)
+from window_driver import Keys, Page, read_bmp  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_cases.json"), encoding="utf-8") as f:
@@ -51,8 +47,7 @@ class Calculator(PageTest):
         self.page = self.open()
 
     def restart(self):
-        self.page.driver.refresh()
-        self.page.settle()
+        self.page.reload()
 
     def keys(self, *captions):
         for caption in captions:
@@ -162,13 +157,11 @@ class Calculator(PageTest):
         self.keys("ON", "OFF")
         self.assertEqual(self.page.ended(), ENDED)
         self.assertFalse(self.page.window_shown())
-        self.page.driver.find_element("css selector", "#vcl-end .vcl-again").click()
-        self.page.settle()
+        self.page.click_element("#vcl-end .vcl-again")
         self.assertTrue(self.page.window_shown())
 
     def test_the_close_button_ends_it_before_on(self):
-        self.page.driver.find_element("css selector", ".vcl-window .vcl-close").click()
-        self.assertEqual(self.page.settle(), "ended")
+        self.assertEqual(self.page.click_element(".vcl-window .vcl-close"), "ended")
         self.assertEqual(self.page.ended(), ENDED)
 
     def test_opened_from_a_disk_it_runs_alike(self):
@@ -236,8 +229,7 @@ class Game(PageTest):
     def test_only_a_press_released_over_the_same_cell_plays_it(self):
         for case in CASES["ReleaseCases"]:
             with self.subTest(case["where"]):
-                self.page.driver.refresh()
-                self.page.settle()
+                self.page.reload()
                 self.page.press_and_release((170, 170), (case["x"], case["y"]))
                 self.assertEqual(self.board()[4], "o" if case["plays"] else "nic")
 
@@ -325,13 +317,4 @@ class Game(PageTest):
 
 if __name__ == "__main__":
     BIN = sys.argv.pop(1)
-    missing = browser_missing()
-    if missing:
-        print("skipped: " + missing)
-        sys.exit(77)
-    try:
-        Browser.driver("pl-PL")
-    except WebDriverException as error:
-        print("skipped: the browser does not start: " + error.msg.splitlines()[0])
-        sys.exit(77)
     unittest.main()
