@@ -5,10 +5,14 @@ clicks and keys; the modal boxes; the pop-up menu by mouse and keyboard;
 the pictures read by name; and the pixels at device pixel ratios 1 and 2
 where they must be the desktop's.
 
-    with_browser window_test.py BIN_DIR [unittest arguments]"""
+    with_browser window_test.py BIN_DIR CASES_PROGRAM [unittest arguments]
+
+CASES_PROGRAM prints the table of window cases as JSON
+(tests/web/window_cases_json.cpp)."""
 
 import json
 import os
+import subprocess
 import sys
 import unittest
 
@@ -16,8 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import Keys, Page, read_bmp  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_cases.json"), encoding="utf-8") as f:
-    CASES = json.load(f)
+CASES = None
 BIN = None
 PICTURES = {name: read_bmp(os.path.join(SOURCE, "noughts_crosses", "img", name + ".bmp"))
             for name in ("nic", "o", "x", "osmall", "xsmall")}
@@ -317,4 +320,5 @@ class Game(PageTest):
 
 if __name__ == "__main__":
     BIN = sys.argv.pop(1)
+    CASES = json.loads(subprocess.run([sys.argv.pop(1)], check=True, capture_output=True).stdout)
     unittest.main()
