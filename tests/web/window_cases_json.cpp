@@ -45,8 +45,8 @@ int main()
     std::printf("],\n\"ReleaseCases\": [");
     for (std::size_t i = 0; i < ReleaseCases.size(); ++i) {
         const ReleaseCase& c = ReleaseCases[i];
-        std::printf("%s{\"where\": %s, \"x\": %d, \"y\": %d, \"plays\": %s}", Separator(i), Quoted(c.where).c_str(), c.x,
-                    c.y, c.plays ? "true" : "false");
+        std::printf("%s{\"where\": %s, \"x\": %d, \"y\": %d, \"plays\": %s}", Separator(i), Quoted(c.where).c_str(),
+                    c.x, c.y, c.plays ? "true" : "false");
     }
     std::printf("]}\n");
 }
