@@ -17,24 +17,13 @@
 #include "window_cases.h"
 #include "window_driver.h"
 #include "x_requests.h"
+// After the program's values, which each case starts from.
+#include "shown_form.h"
 
 namespace {
 
-class CalculatorCases : public ::testing::Test {
+class CalculatorCases : public ShownForm {
 protected:
-    void SetUp() override
-    {
-        WartosciStartowe();
-        Application->CreateForm(&Form1);
-        Form1->Show();
-        ASSERT_TRUE(WaitMapped(Form1->Window()));
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
-
     static Fl_Window* Window() { return Form1->Window(); }
     // The key of this caption; nullptr if there is none.
     static Fl_Widget* Key(const std::string& caption)

@@ -15,24 +15,13 @@
 #include "vcl_dialogs.h"
 #include "window_driver.h"
 #include "x_requests.h"
+// After the program's values, which each case starts from.
+#include "shown_form.h"
 
 namespace {
 
-class CalculatorWindow : public ::testing::Test {
+class CalculatorWindow : public ShownForm {
 protected:
-    void SetUp() override
-    {
-        WartosciStartowe();
-        Application->CreateForm(&Form1);
-        Form1->Show();
-        ASSERT_TRUE(WaitMapped(Form1->Window()));
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
-
     static void Press(TButton* key) { ClickWidget(key->Widget()); }
     static void Press(const std::vector<TButton*>& keys)
     {

@@ -16,24 +16,13 @@
 #include "window_cases.h"
 #include "window_driver.h"
 #include "working_folder.h"
+// After the program's values, which each case starts from.
+#include "shown_form.h"
 
 namespace {
 
-class GameCases : public ::testing::Test {
+class GameCases : public ShownForm {
 protected:
-    void SetUp() override
-    {
-        WartosciStartowe();
-        Application->CreateForm(&Form1);
-        Form1->Show();
-        ASSERT_TRUE(WaitMapped(Form1->Window()));
-    }
-    void TearDown() override
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
-
     static Fl_Window* Window() { return Form1->Window(); }
     static void Restart()
     {
