@@ -154,7 +154,7 @@ const runs = {
   // too, under the same names, for a page opened from a disk.
   window: (program) => ({
     scripts: (program.pictures.length ? [`${program.name}-img.js`] : []).concat([`${program.name}.js`]),
-    body: `<p class="hint">Program działa w okienku; jego menu otwiera prawy przycisk myszy albo Shift+F10.</p>
+    body: `<p class="hint">Program działa w okienku poniżej; steruje się nim myszą lub klawiaturą.</p>
 <div id="vcl-screen" class="window-screen">
 <noscript><p class="status">Ten program działa w przeglądarce z włączonym JavaScriptem.</p></noscript>
 </div>`,

@@ -12,6 +12,7 @@
 # character set (SOURCE_CHARSET_FLAGS), as in the project's build: on the
 # .bat's "set CHARSET=" line, in CMakeLists.txt's CHARSET.
 set(PUPIL_FLAGS -std=c++20 -O2 -Wall -Wextra)
+list(JOIN PUPIL_FLAGS " " FLAGS)
 
 set(pupil_templates ${CMAKE_CURRENT_SOURCE_DIR}/build_files)
 set(CRLF "\r\n")
@@ -109,12 +110,10 @@ foreach(program IN LISTS WINDOWED_PROGRAMS)
   set(PROGRAM ${program})
   set(WHAT "program ${program}")
   set(FROM "z plikow w tym folderze i z warstwy platformy w ..\\platform")
-  list(JOIN PUPIL_FLAGS " " FLAGS)
-  list(JOIN SOURCE_CHARSET_FLAGS " " charset)
   set(BUILD "rem Pliki programu (nie warstwy platformy) kompiluja sie tez z opcjami${CRLF}"
             "rem CHARSET: zamieniaja ich napisy z UTF-8 na Windows-1250, w ktorym${CRLF}"
             "rem tekst przyjmuja okienka (patrz CZYTAJ.txt).${CRLF}"
-            "set CHARSET=${charset}${CRLF}")
+            "set CHARSET=${SOURCE_CHARSET_FLAGS_TEXT}${CRLF}")
   string(JOIN "" BUILD ${BUILD})
   set(objects "")
   foreach(rc IN LISTS rc_files)
@@ -207,7 +206,6 @@ foreach(program IN LISTS CONSOLE_PROGRAMS)
   set(PROGRAM ${program})
   set(WHAT "cwiczenie ${program}")
   set(FROM "z pliku .cpp w tym folderze")
-  list(JOIN PUPIL_FLAGS " " FLAGS)
   string(JOIN " " line g++ %FLAGS% "\"%%f\"" ${beside} -o ${program}.exe -static)
   set(BUILD "for %%f in (*.cpp) do ${line}")
   if(beside)

@@ -309,8 +309,7 @@ class Page:
     def keys(self, *keys):
         """Keys pressed and let go in turn."""
         for key in keys:
-            self.key_event("keyDown", key, 0)
-            self.key_event("keyUp", key, 0)
+            self.tab.key(*key)
         return self.settle()
 
     def press(self, *keys):
