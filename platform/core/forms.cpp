@@ -49,8 +49,7 @@ int TForm::FontSize(const TFontDesc& font) const
 
 void TForm::ApplyDensity(const TFormSettings& settings, int (*textHeight)(const char* face, int pixels), int screen)
 {
-    if (&settings != &settings_)
-        settings_ = settings;
+    settings_ = settings;
     if (settings_.TextHeight <= 0)
         settings_.TextHeight = DesignTextHeight;
     if (settings_.Font.Height == 0)
