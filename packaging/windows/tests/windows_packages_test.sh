@@ -304,7 +304,10 @@ check_install() {
     if [ "$target" = "$location\\kod" ]; then
       program=kod
     else
-      program=$(basename "$(unix_path "$target")" .exe)
+      # The file's name, from the Windows path itself (no Wine call to fail
+      # under load).
+      program=${target##*\\}
+      program=${program%.exe}
       [ "$target" = "$location\\$program.exe" ] || fail "$(basename "$link") starts $target"
     fi
     if [ "$program" != kod ] && kind_of "$program" | grep -q '^console'; then
