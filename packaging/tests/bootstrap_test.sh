@@ -22,6 +22,10 @@ cat > "$work/bin/apt-get" <<'TOOL'
 #!/bin/sh
 echo "apt-get $*" >> "$CALLS"
 TOOL
+cat > "$work/bin/npm" <<'TOOL'
+#!/bin/sh
+echo "npm $*" >> "$CALLS"
+TOOL
 cat > "$work/bin/sudo.tool" <<'TOOL'
 #!/bin/sh
 echo sudo >> "$CALLS"
@@ -30,7 +34,7 @@ TOOL
 chmod +x "$work/bin"/*
 # The real tools it needs besides, linked after the chmod, which would follow
 # the links to the system's own programs.
-for tool in awk grep; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+for tool in awk grep cat cp cut dirname mkdir rm sha256sum touch; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
 
 # Runs the bootstrap as the user of this id, with or without sudo:
 #   run <id> sudo|nosudo [<option>]
@@ -40,7 +44,7 @@ run() {
   : > "$work/calls"
   status=0
   shift 2
-  PATH="$work/bin" USER_ID=$user_id CALLS="$work/calls" /bin/sh "$bootstrap" "$@" >"$work/out" 2>"$work/err" || status=$?
+  HOME="$work/home" XDG_CACHE_HOME="" PATH="$work/bin" USER_ID=$user_id CALLS="$work/calls" /bin/sh "$bootstrap" "$@" >"$work/out" 2>"$work/err" || status=$?
 }
 
 run 0 nosudo
@@ -57,6 +61,7 @@ run 1000 sudo --test
 grep -q 'apt-get install .* libgtest-dev .* xvfb .* shellcheck .* autopkgtest .* lintian' "$work/calls" ||
   fail "--test lacks the test and package tools: $(cat "$work/calls")"
 grep -q '^  libgtest-dev  *GoogleTest' "$work/out" || fail "--test does not give the tests' reasons: $(cat "$work/out")"
+grep -q '^npm ci ' "$work/calls" || fail "--test did not install npm's packages: $(cat "$work/calls")"
 
 run 1000 nosudo --package
 [ "$status" -ne 0 ] || fail "without root or sudo it succeeded"
