@@ -59,7 +59,9 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = "http://127.0.0.1:%d/" % server.server_address[1]
-    pages = sorted(name for name in os.listdir(site) if name.endswith(".js") and name != "console.js")
+    # The console programs' pages: those whose script is beside them.
+    pages = sorted(name[:-5] + ".js" for name in os.listdir(site)
+                   if name.endswith(".html") and 'id="console"' in open(os.path.join(site, name), encoding="utf-8").read())
     print("%-24s %14s %12s" % ("page", "first prompt", "gzip'd"))
     for script in pages:
         page = script[:-3] + ".html"
