@@ -214,14 +214,20 @@
     }
   };
 
-  // Pasted lines are typed one after another, each with its Enter.
+  // Pasted lines are typed at the cursor one after another, each with its
+  // Enter; a last line without one stays on the line, before what followed
+  // the cursor.
   Run.prototype.paste = function (event) {
     var text = (event.clipboardData || window.clipboardData).getData('text');
-    if (text.indexOf('\n') < 0) return;
+    if (!/[\r\n]/.test(text)) return;
     event.preventDefault();
-    var lines = (this.line.value + text).replace(/\r\n?/g, '\n').split('\n');
+    var value = this.line.value;
+    var after = value.slice(this.line.selectionEnd);
+    var lines = (value.slice(0, this.line.selectionStart) + text).replace(/\r\n?/g, '\n').split('\n');
     for (var i = 0; i < lines.length - 1; i++) this.send(lines[i], true);
-    this.line.value = lines[lines.length - 1];
+    var last = lines[lines.length - 1];
+    this.line.value = last + after;
+    this.line.setSelectionRange(last.length, last.length);
     this.fit();
   };
 
