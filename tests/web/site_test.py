@@ -9,8 +9,10 @@ anything outside the folder.
     site_test.py <zip> <site folder>
 
 The zip must hold exactly the files of the site folder (the one the
-transcript tests run through), as teaching-programs/."""
+transcript tests run through), as teaching-programs/, and beside it
+CZYTAJ.txt, which says how to open the folder or publish it."""
 
+import codecs
 import functools
 import http.server
 import os
@@ -55,8 +57,8 @@ class Site(unittest.TestCase):
         cls.server.shutdown()
         shutil.rmtree(cls.folder)
 
-    def test_the_zip_holds_the_site_folder(self):
-        self.assertTrue(all(entry.startswith("teaching-programs/") for entry in self.entries), self.entries)
+    def test_the_zip_holds_the_site_folder_and_beside_it_how_to_open_it(self):
+        self.assertEqual({entry.split("/")[0] for entry in self.entries}, {"CZYTAJ.txt", "teaching-programs"})
         site = sys.argv[2]
         for folder, _, files in os.walk(site):
             for name in files:
@@ -66,7 +68,15 @@ class Site(unittest.TestCase):
                 ) as packed:
                     self.assertEqual(built.read(), packed.read(), relative)
         count = sum(len(files) for _, _, files in os.walk(site))
-        self.assertEqual(count, sum(1 for entry in self.entries if not entry.endswith("/")))
+        self.assertEqual(count, sum(1 for entry in self.entries if entry.startswith("teaching-programs/") and not entry.endswith("/")))
+        # For Notepad too: a byte-order mark and CR LF line ends.
+        with open(os.path.join(self.folder, "CZYTAJ.txt"), "rb") as note:
+            text = note.read()
+        self.assertTrue(text.startswith(codecs.BOM_UTF8))
+        text = text[len(codecs.BOM_UTF8):].decode("utf-8")
+        self.assertNotIn("\n", text.replace("\r\n", ""))
+        for said in ("Rozpakuj", "teaching-programs", "index.html", "serwer"):
+            self.assertIn(said, text)
 
     def test_from_the_disk(self):
         self.crawl("file://" + urllib.parse.quote(self.root) + "/")
