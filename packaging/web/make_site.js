@@ -63,8 +63,11 @@ function copy(from, relative) {
   write(relative, fs.readFileSync(from));
 }
 
+// The icon at 64 pixels, and at 128 for a dense screen: the theme's two
+// sizes have one name, so the site gives the second its own.
 function iconOf(program) {
-  return { src: 'icons/' + path.basename(program.icon), src2x: 'icons/' + path.basename(program.icon2x) };
+  const name = path.basename(program.icon, '.png');
+  return { src: `icons/${name}.png`, src2x: `icons/${name}-2x.png` };
 }
 
 function iconTag(program) {

@@ -31,6 +31,13 @@ from browser import Browser  # noqa: E402
 LINKS = "Array.from(document.querySelectorAll('a[href]'), a => a.href)"
 STATE = "document.getElementById('console') ? document.getElementById('console').dataset.state : null"
 OUTPUT = "Array.from(document.querySelectorAll('#console .output'), s => s.textContent).join('')"
+# The width in pixels of the file each image matching a selector shows.
+PICTURE_WIDTHS = """Promise.all(Array.from(document.querySelectorAll('%s'), shown => new Promise(done => {
+  const file = new Image();
+  file.onload = () => done(file.naturalWidth);
+  file.onerror = () => done(null);
+  file.src = shown.currentSrc;
+})))"""
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -83,6 +90,18 @@ class Site(unittest.TestCase):
 
     def test_from_a_plain_http_server(self):
         self.crawl("http://127.0.0.1:%d/teaching-programs/" % self.server.server_address[1])
+
+    def test_the_index_shows_each_icon_from_a_file_of_its_density(self):
+        for density in (1, 2):
+            with self.subTest(density=density):
+                tab = self.browser.open("about:blank")
+                tab.call("Emulation.setDeviceMetricsOverride",
+                         {"width": 1000, "height": 800, "deviceScaleFactor": density, "mobile": False})
+                tab.call("Page.navigate", {"url": "file://" + urllib.parse.quote(self.root) + "/index.html"})
+                tab.wait_for("document.readyState === 'complete'")
+                widths = tab.evaluate(PICTURE_WIDTHS % "img.icon")
+                tab.close()
+                self.assertEqual(widths, [64 * density] * 11)
 
     def exists(self, url, base):
         relative = urllib.parse.unquote(url[len(base):].split("#")[0])
