@@ -4,7 +4,9 @@
 index.html leads by its links to every page, every link stays in the folder
 and finds its file, every page shows without an error, each console program
 starts on its page, hello runs to its end there, and no page asks for
-anything outside the folder.
+anything outside the folder; a browser without WebAssembly is told so on
+every program's page, legibly and with no error; the index's icons come at
+each density from a file of that density.
 
     site_test.py <zip> <site folder>
 
@@ -16,6 +18,7 @@ import codecs
 import functools
 import http.server
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -31,6 +34,18 @@ from browser import Browser  # noqa: E402
 LINKS = "Array.from(document.querySelectorAll('a[href]'), a => a.href)"
 STATE = "document.getElementById('console') ? document.getElementById('console').dataset.state : null"
 OUTPUT = "Array.from(document.querySelectorAll('#console .output'), s => s.textContent).join('')"
+# The colours of the message of a page whose browser cannot run its program,
+# once it shows: its text's, and the background's it stands on.
+UNSUPPORTED = """(() => {
+  const message = document.querySelector('#console > .status, #vcl-screen > .status');
+  if (!message || !message.textContent.startsWith('Ta przeglądarka nie obsługuje WebAssembly')) return null;
+  let node = message, back;
+  do {
+    back = getComputedStyle(node).backgroundColor;
+    node = node.parentElement;
+  } while (node && back === 'rgba(0, 0, 0, 0)');
+  return {text: getComputedStyle(message).color, back};
+})()"""
 # The width in pixels of the file each image matching a selector shows.
 PICTURE_WIDTHS = """Promise.all(Array.from(document.querySelectorAll('%s'), shown => new Promise(done => {
   const file = new Image();
@@ -38,6 +53,18 @@ PICTURE_WIDTHS = """Promise.all(Array.from(document.querySelectorAll('%s'), show
   file.onerror = () => done(null);
   file.src = shown.currentSrc;
 })))"""
+
+
+def contrast(first, second):
+    """WCAG's contrast ratio of two opaque CSS colours, as rgb(r, g, b)."""
+
+    def luminance(colour):
+        channels = [int(value) / 255 for value in re.findall(r"\d+", colour)[:3]]
+        r, g, b = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -103,9 +130,45 @@ class Site(unittest.TestCase):
                 tab.close()
                 self.assertEqual(widths, [64 * density] * 11)
 
+    def test_a_browser_without_webassembly_is_told_so_legibly_and_without_an_error(self):
+        pages = sorted(name for name in os.listdir(self.root) if name.endswith(".html") and name != "index.html")
+        self.assertEqual(len(pages), 11)
+        for missing in ("WebAssembly", "DecompressionStream"):
+            for page in pages:
+                with self.subTest(missing=missing, page=page):
+                    tab = self.browser.open("about:blank")
+                    tab.call("Log.enable")
+                    tab.call("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.%s;" % missing})
+                    tab.browser.events()
+                    tab.call("Page.navigate", {"url": "file://" + urllib.parse.quote(self.root) + "/" + page})
+                    colours = tab.wait_for(UNSUPPORTED)
+                    tab.wait_for("document.readyState === 'complete'")
+                    tab.close()
+                    self.assertEqual(self.problems(tab), [])
+                    self.assertGreaterEqual(contrast(colours["text"], colours["back"]), 4.5, colours)
+
     def exists(self, url, base):
         relative = urllib.parse.unquote(url[len(base):].split("#")[0])
         return os.path.isfile(os.path.join(self.root, relative))
+
+    def problems(self, tab, base=None):
+        """What went wrong in the tab since the events were last read: an error
+        logged, an exception not caught, and, given the folder's address, a
+        request outside the folder or for a file not in it."""
+        problems = []
+        for event in tab.browser.events():
+            if event.get("sessionId") != tab.session:
+                continue
+            params = event.get("params", {})
+            if event["method"] == "Network.requestWillBeSent" and base:
+                asked = params["request"]["url"]
+                if not asked.startswith(base) or not self.exists(asked, base):
+                    problems.append("asked for " + asked)
+            elif event["method"] == "Log.entryAdded" and params["entry"]["level"] == "error":
+                problems.append(params["entry"]["text"][:300])
+            elif event["method"] == "Runtime.exceptionThrown":
+                problems.append(params["exceptionDetails"].get("text", "an exception"))
+        return problems
 
     def crawl(self, base):
         pages = [base + "index.html"]
@@ -125,20 +188,7 @@ class Site(unittest.TestCase):
                     self.runs(tab, url[len(base):])
                 links = tab.evaluate(LINKS)
                 tab.close()
-                problems = []
-                for event in tab.browser.events():
-                    if event.get("sessionId") != tab.session:
-                        continue
-                    params = event.get("params", {})
-                    if event["method"] == "Network.requestWillBeSent":
-                        asked = params["request"]["url"]
-                        if not asked.startswith(base) or not self.exists(asked, base):
-                            problems.append("asked for " + asked)
-                    elif event["method"] == "Log.entryAdded" and params["entry"]["level"] == "error":
-                        problems.append(params["entry"]["text"][:300])
-                    elif event["method"] == "Runtime.exceptionThrown":
-                        problems.append(params["exceptionDetails"].get("text", "an exception"))
-                self.assertEqual(problems, [])
+                self.assertEqual(self.problems(tab, base), [])
                 for link in links:
                     self.assertTrue(link.startswith(base), "a link out of the folder: " + link)
                     self.assertTrue(self.exists(link, base), "a link to nothing: " + link)
