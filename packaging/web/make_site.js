@@ -125,7 +125,7 @@ function programPage(program, run) {
   return page({
     title: `${program.title} · ${SITE_TITLE}`,
     icon: iconOf(program).src,
-    scripts: run.scripts,
+    scripts: run.scripts.concat(['source_download.js']),
     body: `<header class="top"><a href="index.html">← Wszystkie programy</a></header>
 <main>
 <h1>${iconTag(program)} ${escape(program.title)}</h1>
@@ -200,6 +200,7 @@ for (const [from, to] of [
   [path.join(site.console, 'console.css'), 'console.css'],
   [site.windowStyle, 'window.css'],
   [site.style, 'site.css'],
+  [site.sourceDownload, 'source_download.js'],
   [path.join(site.highlight, 'styles', 'a11y-light.css'), 'highlight.css'],
   [site.highlightLicence, 'highlight.js-LICENSE.txt'],
   [site.licence, 'LICENSE.txt'],

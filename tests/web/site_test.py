@@ -6,7 +6,8 @@ and finds its file, every page shows without an error, each console program
 starts on its page, hello runs to its end there, and no page asks for
 anything outside the folder; a browser without WebAssembly is told so on
 every program's page, legibly and with no error; the index's icons come at
-each density from a file of that density.
+each density from a file of that density; every "Pobierz plik" link saves
+its source, byte for byte, under its own name, and the page stays.
 
     site_test.py <zip> <site folder>
 
@@ -34,6 +35,17 @@ from browser import Browser  # noqa: E402
 LINKS = "Array.from(document.querySelectorAll('a[href]'), a => a.href)"
 STATE = "document.getElementById('console') ? document.getElementById('console').dataset.state : null"
 OUTPUT = "Array.from(document.querySelectorAll('#console .output'), s => s.textContent).join('')"
+# The files the page's "Pobierz plik" links name, relative to the folder.
+SOURCE_LINKS = "Array.from(document.querySelectorAll('.file a[download]'), a => decodeURIComponent(a.getAttribute('href')))"
+# The page's link of that number, given the focus, as Tab would.
+SOURCE_LINK_FOCUSED = """(() => {
+  const link = document.querySelectorAll('.file a[download]')[%d];
+  link.focus();
+  return document.activeElement === link;
+})()"""
+# A program's page whose program waits for the pupil.
+PROGRAM_STARTED = ("typeof VclPage == 'object' ? VclPage.state() === 'idle'"
+                   " : document.querySelector('#console .output') !== null")
 # The colours of the message of a page whose browser cannot run its program,
 # once it shows: its text's, and the background's it stands on.
 UNSUPPORTED = """(() => {
@@ -112,11 +124,16 @@ class Site(unittest.TestCase):
         for said in ("Rozpakuj", "teaching-programs", "index.html", "serwer"):
             self.assertIn(said, text)
 
+    def bases(self):
+        """The folder's address from the disk, and from the HTTP server."""
+        return ("file://" + urllib.parse.quote(self.root) + "/",
+                "http://127.0.0.1:%d/teaching-programs/" % self.server.server_address[1])
+
     def test_from_the_disk(self):
-        self.crawl("file://" + urllib.parse.quote(self.root) + "/")
+        self.crawl(self.bases()[0])
 
     def test_from_a_plain_http_server(self):
-        self.crawl("http://127.0.0.1:%d/teaching-programs/" % self.server.server_address[1])
+        self.crawl(self.bases()[1])
 
     def test_the_index_shows_each_icon_from_a_file_of_its_density(self):
         for density in (1, 2):
@@ -129,6 +146,38 @@ class Site(unittest.TestCase):
                 widths = tab.evaluate(PICTURE_WIDTHS % "img.icon")
                 tab.close()
                 self.assertEqual(widths, [64 * density] * 11)
+
+    def test_pobierz_plik_saves_each_source_under_its_own_name(self):
+        downloads = tempfile.mkdtemp(dir=self.folder)
+        # Each download is saved under its id, and its name is what the browser suggests.
+        self.browser.call("Browser.setDownloadBehavior",
+                          {"behavior": "allowAndName", "downloadPath": downloads, "eventsEnabled": True})
+        pages = sorted(name for name in os.listdir(self.root) if name.endswith(".html") and name != "index.html")
+        for base in self.bases():
+            for page in pages:
+                with self.subTest(base=base[:4], page=page):
+                    tab = self.browser.open(base + page)
+                    # Once the program has started, and has taken the focus as it does.
+                    tab.wait_for(PROGRAM_STARTED)
+                    files = tab.evaluate(SOURCE_LINKS)
+                    self.assertTrue(files)
+                    for number, relative in enumerate(files):
+                        self.assertTrue(tab.evaluate(SOURCE_LINK_FOCUSED % number), relative)
+                        tab.key("Enter", "Enter", 13, "\r")
+                        method, began = self.browser.wait_event(
+                            ("Page.downloadWillBegin", "Page.frameRequestedNavigation"), tab.session)
+                        self.assertEqual(method, "Page.downloadWillBegin", "%s: %s" % (relative, began))
+                        self.assertEqual(began["suggestedFilename"], os.path.basename(relative))
+                        _, ended = self.browser.wait_event(
+                            ("Page.downloadProgress",), tab.session,
+                            lambda params: params["guid"] == began["guid"] and params["state"] != "inProgress")
+                        self.assertEqual(ended["state"], "completed", relative)
+                        with open(os.path.join(downloads, began["guid"]), "rb") as saved, open(
+                            os.path.join(self.root, relative), "rb"
+                        ) as source:
+                            self.assertEqual(saved.read(), source.read(), relative)
+                    self.assertEqual(tab.evaluate("location.href"), base + page)
+                    tab.close()
 
     def test_a_browser_without_webassembly_is_told_so_legibly_and_without_an_error(self):
         pages = sorted(name for name in os.listdir(self.root) if name.endswith(".html") and name != "index.html")
