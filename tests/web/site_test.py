@@ -36,7 +36,8 @@ LINKS = "Array.from(document.querySelectorAll('a[href]'), a => a.href)"
 STATE = "document.getElementById('console') ? document.getElementById('console').dataset.state : null"
 OUTPUT = "Array.from(document.querySelectorAll('#console .output'), s => s.textContent).join('')"
 # The files the page's "Pobierz plik" links name, relative to the folder.
-SOURCE_LINKS = "Array.from(document.querySelectorAll('.file a[download]'), a => decodeURIComponent(a.getAttribute('href')))"
+SOURCE_LINKS = """Array.from(document.querySelectorAll('.file a[download]'),
+                            link => decodeURIComponent(link.getAttribute('href')))"""
 # The page's link of that number, given the focus, as Tab would.
 SOURCE_LINK_FOCUSED = """(() => {
   const link = document.querySelectorAll('.file a[download]')[%d];
@@ -114,7 +115,8 @@ class Site(unittest.TestCase):
                 ) as packed:
                     self.assertEqual(built.read(), packed.read(), relative)
         count = sum(len(files) for _, _, files in os.walk(site))
-        self.assertEqual(count, sum(1 for entry in self.entries if entry.startswith("teaching-programs/") and not entry.endswith("/")))
+        packed = [entry for entry in self.entries if entry.startswith("teaching-programs/") and not entry.endswith("/")]
+        self.assertEqual(count, len(packed))
         # For Notepad too: a byte-order mark and CR LF line ends.
         with open(os.path.join(self.folder, "CZYTAJ.txt"), "rb") as note:
             text = note.read()
