@@ -1,9 +1,10 @@
 // The console of a console program's page, in the ordinary line mode of a
 // terminal: what the program writes shows at once, as UTF-8 text; the pupil
 // types on the prompt's line, Backspace edits it, Enter sends it with its
-// line end, Ctrl+D (or Ctrl+Z, then Enter, as on Windows) ends the input.
-// Lines typed before the program reads wait for it, as in a terminal. When
-// the program ends the page says how, and offers to run it again.
+// line end, Ctrl+D (or Ctrl+Z, then Enter, as on Windows) ends the input,
+// what stands before it on the line sent first. Pasted lines are sent as if
+// typed. Lines typed before the program reads wait for it, as in a terminal.
+// When the program ends the page says how, and offers to run it again.
 //
 // The page holds <div id="console" data-program="<name>">, and the program's
 // script (bin/<name>.js) defines Program, emscripten's factory of the
