@@ -79,11 +79,25 @@ var VclPage = (function () {
     // A label was sized to its text in the face it was designed with; ours
     // may be wider, so the size comes down until the text fits its width.
     function fitText(node) {
-        var size = parseFloat(node.style.fontSize);
-        while (size > 1 && node.scrollWidth > node.clientWidth) {
-            size -= 1;
+        var designed = parseFloat(node.style.fontSize);
+        var width = node.clientWidth, needed = node.scrollWidth;
+        if (needed <= width)
+            return;
+        function fits(size) {
             node.style.fontSize = size + "px";
+            return node.scrollWidth <= node.clientWidth;
         }
+        // The largest whole size that fits, looked for from the proportion's.
+        var size = Math.min(designed - 1, Math.max(1, Math.round(designed * width / needed)));
+        if (fits(size)) {
+            while (size + 1 < designed && fits(size + 1))
+                ++size;
+        } else {
+            while (size > 1 && !fits(size - 1))
+                --size;
+            --size;
+        }
+        node.style.fontSize = Math.max(1, size) + "px";
     }
     function pointIn(win, clientX, clientY) {
         var r = win.client.getBoundingClientRect();
@@ -92,11 +106,16 @@ var VclPage = (function () {
     function drawPicture(item) {
         var dpr = window.devicePixelRatio || 1;
         var canvas = item.canvas;
-        canvas.width = Math.round(item.w * dpr);
-        canvas.height = Math.round(item.h * dpr);
+        var ctx = canvas.getContext("2d");
+        // A new size clears the canvas; the same size is cleared by hand, cheaper.
+        if (canvas.width != Math.round(item.w * dpr) || canvas.height != Math.round(item.h * dpr)) {
+            canvas.width = Math.round(item.w * dpr);
+            canvas.height = Math.round(item.h * dpr);
+        } else {
+            ctx.clearRect(0, 0, canvas.width, canvas.height);
+        }
         if (!item.picture)
             return;
-        var ctx = canvas.getContext("2d");
         // Whole factors repeat the pixels; others smooth them, as on the desktop.
         ctx.imageSmoothingEnabled = !Number.isInteger(dpr);
         ctx.drawImage(item.picture, 0, 0, Math.round(item.shownW * dpr), Math.round(item.shownH * dpr));
@@ -163,6 +182,23 @@ var VclPage = (function () {
         }, true);
     var pictures = {};  // the pictures made, by their files' paths
     var files = {};  // the bytes read, by path; null for a file that is not there
+    // The bytes of a file beside the page, or null; each read at most once.
+    var reading = {};
+    function read(path) {
+        if (!reading[path])
+            reading[path] = fetch(path, {cache: "no-store"}).then(function (response) {
+                return response.ok ? response.arrayBuffer() : null;
+            }).then(function (buffer) {
+                return buffer && new Uint8Array(buffer);
+            }, function () {
+                return null;
+            });
+        return reading[path];
+    }
+    // The files the page carries for a disk are the ones the program reads:
+    // over HTTP their reading starts at once, beside the program's start.
+    if (typeof location == "object" && location.protocol != "file:" && typeof window.VclFiles == "object")
+        Object.keys(window.VclFiles).forEach(read);
     if (typeof window == "object") {
         window.addEventListener("resize", function () {
             elements.forEach(function (item) {
@@ -622,12 +658,7 @@ var VclPage = (function () {
                         data[i] = bytes.charCodeAt(i);
                 }
             } else {
-                try {
-                    var response = await fetch(path, {cache: "no-store"});
-                    if (response.ok)
-                        data = new Uint8Array(await response.arrayBuffer());
-                } catch (e) {
-                }
+                data = await read(path);
             }
             files[path] = data;
             return page.keptFile(path);
@@ -676,6 +707,7 @@ Module.noInitialRun = true;
 // The program's WebAssembly travels gzip'd inside its script (programWasm,
 // set at the script's end, so read once the script has run).
 Module.instantiateWasm = function (imports, receive) {
+    performance.mark("vcl-script");
     Promise.resolve().then(function () {
         var text = atob(window.programWasm);
         var bytes = new Uint8Array(text.length);
@@ -684,8 +716,17 @@ Module.instantiateWasm = function (imports, receive) {
         var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
         return new Response(stream).arrayBuffer();
     }).then(function (buffer) {
-        return WebAssembly.instantiate(buffer, imports);
+        var compiled = WebAssembly.instantiate(buffer, imports);
+        // While it compiles, the browser readies its number formats, which the
+        // runtime asks for the decimal separator as it starts (their first use
+        // costs tens of milliseconds).
+        try {
+            new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+        } catch (e) {
+        }
+        return compiled;
     }).then(function (result) {
+        performance.mark("vcl-compiled");
         receive(result.instance, result.module);
     }, function (error) {
         VclPage.ended("Nie udało się wczytać programu.");
@@ -699,6 +740,7 @@ Module.onAbort = function () {
 Module.onRuntimeInitialized = function () {
     if (!VclPage.hasPage())
         return;
+    performance.mark("vcl-main");
     Promise.resolve(Module.ccall("main", "number", [], [], {async: true})).then(function (status) {
         VclPage.ended("Program zakończył działanie (kod wyjścia: " + status + ").");
     }, function (error) {

@@ -396,7 +396,7 @@ class Game(PageTest, OnAPhone):
         self.page.click("Button1")
         self.assertEqual(self.board(), ["nic"] * 9 + ["osmall"])
         requests = [r for r in self.page.folder.requests if r.startswith("/img/")]
-        self.assertEqual(requests, ["/img/nic.bmp", "/img/osmall.bmp", "/img/o.bmp", "/img/xsmall.bmp", "/img/x.bmp"])
+        self.assertEqual(sorted(requests), ["/img/%s.bmp" % name for name in sorted(PICTURES)])
         self.page.reload()
         self.assertEqual(self.page.folder.requests.count("/img/nic.bmp"), 2, "a new page reads them again")
 
