@@ -68,4 +68,31 @@ TEST_F(GameCases, TheWinAnnouncementsShowInPolish)
     }
 }
 
+TEST_F(GameCases, TheKeyboardAlonePlaysTheGameToAWin)
+{
+    if (const char* why = WhyUnshown(KeyboardWinUnshown, BackEnd::Fltk))
+        GTEST_SKIP() << why;
+    for (const KeyboardWinCase& c : KeyboardWinCases) {
+        if (&c != &KeyboardWinCases.front()) {  // "Od nowa", by the keyboard too
+            Form1->Button1->Widget()->take_focus();
+            Keys(Window(), "space");
+        }
+        ASSERT_EQ(Fl::focus(), Form1->Button1->Widget()) << c.what;
+        std::string shown;
+        WhenBoxOpens([&](TMessageBoxWindow& box) {
+            for (int i = 0; i < box.children(); ++i)
+                if (const char* label = box.child(i)->label(); label && std::string(label) != "OK")
+                    shown = label;
+            Keys(&box, "Return");
+        });
+        for (const KeyboardStep& step : c.steps) {
+            Keys(Window(), step.keys);
+            EXPECT_NE(stan_pola(step.plays), 'n')
+                << c.what << ": \"" << step.keys << "\" played no cell " << step.plays;
+        }
+        ASSERT_TRUE(PumpUntil([] { return !Fl::modal(); })) << c.what << ": Return closes the box";
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
 }  // namespace
