@@ -6,13 +6,14 @@
 
 #include <unistd.h>
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
 #include "design_density.h"
+#include "focus_ring.h"
 #include "gra.h"
 #include "plain_bitmap.h"
 #include "start_values.h"
@@ -171,23 +172,6 @@ TEST_F(GameDensity, ClicksInTheStripsTakeTheHighestFreeCell)
     }
 }
 
-// The contrast of two colours (0xRRGGBB), as the web's guidelines reckon it.
-double Contrast(unsigned long a, unsigned long b)
-{
-    auto luminance = [](unsigned long c) {
-        double sum = 0;
-        const double weight[3] = {0.2126, 0.7152, 0.0722};
-        for (int i = 0; i < 3; ++i) {
-            double v = ((c >> (16 - 8 * i)) & 0xFF) / 255.0;
-            v = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            sum += weight[i] * v;
-        }
-        return sum;
-    };
-    double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Tab takes the focus round the cells; the focused one shows a ring on each
 // side of the part of it that shows, at least 2 pixels (more as the density
 // grows) that stand out 3:1 against what they cover, and the ring goes with
@@ -209,26 +193,15 @@ TEST_F(GameDensity, TheFocusedCellShowsARingOnEverySideOfItsShownPart)
             shown.h = CellPlace(k + 3).y - shown.y;
         const std::vector<unsigned long> focused = Colours(board);
         ASSERT_EQ(focused.size(), unfocused.size());
-        auto changed = [&](int x, int y) {
-            const size_t i = static_cast<size_t>((y - board.y) * board.w + (x - board.x));
-            return Contrast(focused[i], unfocused[i]) >= 3;
-        };
-        // Pixels changed in a run from a side inwards.
-        auto run = [&](int x, int y, int dx, int dy) {
-            int n = 0;
-            while (n < shown.w / 2 && changed(x + n * dx, y + n * dy))
-                ++n;
-            return n;
-        };
-        const int midX = shown.x + shown.w / 2, midY = shown.y + shown.h / 2;
-        EXPECT_GE(run(shown.x, midY, 1, 0), need) << "left of cell " << k;
-        EXPECT_GE(run(shown.x + shown.w - 1, midY, -1, 0), need) << "right of cell " << k;
-        EXPECT_GE(run(midX, shown.y, 0, 1), need) << "top of cell " << k;
-        EXPECT_GE(run(midX, shown.y + shown.h - 1, 0, -1), need) << "bottom of cell " << k;
+        const std::array<int, 4> ring =
+            RingWidths(unfocused, focused, board.w, shown.x - board.x, shown.y - board.y, shown.w, shown.h);
+        const char* const sides[4] = {"left", "right", "top", "bottom"};
+        for (int side = 0; side < 4; ++side)
+            EXPECT_GE(ring[side], need) << "the " << sides[side] << " of cell " << k;
         int outside = 0;
         for (int y = board.y; y < board.y + board.h; ++y)
             for (int x = board.x; x < board.x + board.w; ++x)
-                outside += !shown.Contains(x, y) && changed(x, y);
+                outside += !shown.Contains(x, y) && RingChanged(unfocused, focused, board.w, x - board.x, y - board.y);
         EXPECT_EQ(outside, 0) << "pixels changed outside cell " << k << ", or left from the cell before";
     }
     Keys(Form1->Window(), "Tab");

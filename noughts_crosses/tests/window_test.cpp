@@ -247,6 +247,29 @@ TEST_F(GameWindow, ADisabledCellIgnoresTheKeysAndTabPassesOverIt)
     EXPECT_EQ(Board(), "onnnnnnnn x");
 }
 
+// A key held down (pressed again and again by the keyboard's repeat, with no
+// release between, as X tells a repeat) plays the focused cell once, not the
+// next ones the focus goes on to; let go and pressed again, it plays again.
+TEST_F(GameWindow, AKeyHeldDownPlaysOneCell)
+{
+    PlainPictures();
+    Start();
+    Keys(Window(), "Tab");
+    auto send = [](int event, int key) {
+        Fl::e_keysym = key;
+        Fl::e_state = 0;
+        Fl::handle(event, Window());
+    };
+    for (int key : {int(' '), int(FL_Enter)}) {
+        for (int repeat = 0; repeat < 3; ++repeat)
+            send(FL_KEYBOARD, key);
+        send(FL_KEYUP, key);
+    }
+    EXPECT_EQ(Board(), "oxnnnnnnn o") << "one cell for each key held down";
+    send(FL_KEYBOARD, ' ');
+    EXPECT_EQ(Board(), "oxonnnnnn x") << "a key pressed again once let go";
+}
+
 // Each cell is named for where it lies and what it shows (the label, which
 // it does not draw; the toolkit has no interface for a screen reader).
 TEST_F(GameWindow, EachCellIsNamedForItsPlaceAndWhatItShows)

@@ -45,6 +45,9 @@ int FormWindow::handle(int event)
         if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)))
             return MoveFocus(Fl::event_state() & FL_SHIFT) ? 1 : 0;
         break;
+    case FL_KEYUP:
+        PictureBox::Released(Fl::event_key());
+        break;
     default:
         break;
     }

@@ -21,6 +21,14 @@ struct TPicture::Drawn {
 
 namespace vcl_internal {
 
+int PictureBox::heldKey = 0;
+
+void PictureBox::Released(int key)
+{
+    if (key == heldKey || key == 0)
+        heldKey = 0;
+}
+
 PictureBox::PictureBox(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
 
 // A disabled box draws its picture unchanged.
@@ -93,6 +101,10 @@ int PictureBox::handle(int event)
             (key != ' ' && key != FL_Enter && key != FL_KP_Enter) ||
             (Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META)))
             return 0;
+        // A key held down clicks once, not again on the cell the focus goes on to.
+        if (key == heldKey)
+            return 1;
+        heldKey = key;
         do_callback();
         return 1;
     }

@@ -79,9 +79,13 @@ public:
     // Names the box for what it shows, read from the file (the label, which
     // it does not draw).
     void Shows(const AnsiString& file);
+    // Tells that a key was let go, wherever the focus is then; 0 for any key,
+    // as when a box opens and takes the keys.
+    static void Released(int key);
 
 private:
     bool pressed_ = false;  // the left button went down on this box and is still down
+    static int heldKey;     // the key that clicked a box and is still down; 0 for none
 };
 
 // --- the window of a form (forms.cpp) ---
