@@ -250,7 +250,8 @@ TEST_F(GameWindow, ADisabledCellIgnoresTheKeysAndTabPassesOverIt)
 // A key held down (pressed again and again by the keyboard's repeat, with no
 // release between, as X tells a repeat) plays the focused cell once, not the
 // next ones the focus goes on to; let go and pressed again, it plays again.
-TEST_F(GameWindow, AKeyHeldDownPlaysOneCell)
+// The keys are handed to the toolkit as X would give them.
+TEST_F(GameWindow, AKeyHeldDownPlaysOneCellAndTabFindsTheFocusWhereNoneIs)
 {
     PlainPictures();
     Start();
@@ -268,6 +269,12 @@ TEST_F(GameWindow, AKeyHeldDownPlaysOneCell)
     EXPECT_EQ(Board(), "oxnnnnnnn o") << "one cell for each key held down";
     send(FL_KEYBOARD, ' ');
     EXPECT_EQ(Board(), "oxonnnnnn x") << "a key pressed again once let go";
+
+    // With no control focused (as when a closed box leaves none, with no
+    // window manager to give the window the focus back), Tab gives it back.
+    Fl::focus(nullptr);
+    send(FL_KEYBOARD, FL_Tab);
+    EXPECT_EQ(Fl::focus(), Form1->Button1->Widget());
 }
 
 // Each cell is named for where it lies and what it shows (the label, which

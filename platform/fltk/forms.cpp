@@ -40,6 +40,7 @@ int FormWindow::handle(int event)
         pointerInside_ = false;
         break;
     case FL_KEYBOARD:
+    case FL_SHORTCUT:  // what a key becomes while no control has the focus
         // Tab and Shift+Tab go round the focus order, the pictures that
         // answer a click among them.
         if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)))

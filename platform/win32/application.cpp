@@ -139,7 +139,7 @@ bool HandleEvents()
         return false;
     if (HandledKey(message))
         return true;
-    // Tab, Shift+Tab and Space as in a dialog box.
+    // The other dialog keys (Space on a button, the arrows) as in a dialog box.
     HWND top = GetAncestor(message.hwnd, GA_ROOT);
     if (top && IsDialogMessageW(top, &message))
         return true;
