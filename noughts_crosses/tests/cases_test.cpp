@@ -1,5 +1,5 @@
 // The game's rows of the window cases' table (tests/windows/window_cases.h)
-// on the FLTK back end, with real clicks on a virtual display, at the
+// on the FLTK back end, with real clicks and keys on a virtual display, at the
 // display's density, on a bare display and under a window manager.
 #include <gtest/gtest.h>  // before the toolkit, whose X headers define None
 

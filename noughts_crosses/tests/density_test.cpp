@@ -1,7 +1,8 @@
 // The game's window at the density it is run at (96, 120, 144 and 192 pixels
 // per inch): every cell and the indicator covered edge to edge by their
-// pictures, the overlap strips showing and taking the higher cell, and the
-// boxes' texts whole. Expected places come from the design's own scaling.
+// pictures, the overlap strips showing and taking the higher cell, the
+// focused cell's ring, and the boxes' texts whole. Expected places come from
+// the design's own scaling.
 #include <gtest/gtest.h>  // before the toolkit, whose X headers define None
 
 #include <unistd.h>

@@ -1,6 +1,7 @@
-// The game's window driven with real clicks on a virtual display. Each test
-// runs in a working folder of its own holding a copy of img/, where it may
-// remove pictures or replace them with plain colours that are easy to tell apart.
+// The game's window driven with real clicks and keys on a virtual display.
+// Each test runs in a working folder of its own holding a copy of img/, where
+// it may remove pictures or replace them with plain colours that are easy to
+// tell apart.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // The Windows build of the game under Wine, started in a folder with its
-// pictures, played as a user plays it (xdotool) and read back through
-// windows_probe.exe and the screen: its controls where the design puts them
-// at the screen's density, the pictures shown, the hand over the free cells,
-// and a damaged picture refused in the error box while the game goes on.
+// pictures, played as a user plays it (xdotool: the mouse, or the keyboard
+// alone) and read back through windows_probe.exe and the screen: its
+// controls where the design puts them at the screen's density, the pictures
+// shown, the hand over the free cells, the focused cell's ring and the cells'
+// names, and a damaged picture refused in the error box while the game goes on.
 #include <gtest/gtest.h>
 
 #include <X11/extensions/Xfixes.h>
