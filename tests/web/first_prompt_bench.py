@@ -50,6 +50,12 @@ def run_once(url):
     return time, asked
 
 
+def console_page(path):
+    """Whether the page runs a console program."""
+    with open(path, encoding="utf-8") as page:
+        return 'id="console"' in page.read()
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.stderr.write(__doc__)
@@ -59,12 +65,9 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = "http://127.0.0.1:%d/" % server.server_address[1]
-    # The console programs' pages: those whose script is beside them.
-    pages = sorted(name[:-5] + ".js" for name in os.listdir(site)
-                   if name.endswith(".html") and 'id="console"' in open(os.path.join(site, name), encoding="utf-8").read())
+    pages = sorted(name for name in os.listdir(site) if name.endswith(".html") and console_page(os.path.join(site, name)))
     print("%-24s %14s %12s" % ("page", "first prompt", "gzip'd"))
-    for script in pages:
-        page = script[:-3] + ".html"
+    for page in pages:
         times = []
         asked = []
         for _ in range(runs):
