@@ -155,7 +155,7 @@ ${sources(program)}
 const runs = {
   console: (program) => ({
     scripts: [`${program.name}.js`, 'console.js'].concat(
-      site.editor ? ['compiler_page.js', 'source_page.js'] : []
+      site.editor ? ['editor.js', 'compiler_page.js', 'source_page.js'] : []
     ),
     body: `<p class="hint">Pisz w konsoli: Enter wysyła wiersz, Backspace poprawia, Ctrl+D kończy dane.</p>
 <div id="console" class="console" data-program="${escape(program.name)}">

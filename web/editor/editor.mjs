@@ -12,6 +12,8 @@ import { Decoration } from '@codemirror/view';
 import { indentWithTab } from '@codemirror/commands';
 import { keymap } from '@codemirror/view';
 import { cpp } from '@codemirror/lang-cpp';
+import { HighlightStyle, syntaxHighlighting } from '@codemirror/language';
+import { tags } from '@lezer/highlight';
 
 // CodeMirror's own phrases, in Polish (what a screen reader and a pupil meet).
 const PHRASES = {
@@ -55,10 +57,21 @@ const marked = StateField.define({
   provide: (field) => EditorView.decorations.from(field),
 });
 
+// The colours of the site's highlighted sources (highlight.js's a11y-light),
+// each legible on white at WCAG's AA.
+const colours = HighlightStyle.define([
+  { tag: [tags.comment, tags.lineComment, tags.blockComment], color: '#696969' },
+  { tag: [tags.keyword, tags.controlKeyword, tags.operatorKeyword, tags.modifier, tags.definitionKeyword], color: '#7928a1' },
+  { tag: [tags.string, tags.special(tags.string), tags.character], color: '#008000' },
+  { tag: [tags.number, tags.bool, tags.null, tags.typeName, tags.standard(tags.typeName), tags.processingInstruction, tags.meta], color: '#aa5d00' },
+  { tag: [tags.function(tags.variableName), tags.function(tags.definition(tags.variableName)), tags.macroName], color: '#007faa' },
+  { tag: tags.invalid, color: '#d91e18' },
+]);
+
 // The site's look: its border, its focus ring, its monospace font, and the
 // marked lines.
 const look = EditorView.theme({
-  '&': { border: '1px solid #c8c8c8', borderRadius: '0.4rem', fontSize: '0.9rem', background: '#ffffff' },
+  '&': { border: '1px solid #c8c8c8', borderRadius: '0.4rem', fontSize: '0.9rem', background: '#ffffff', color: '#545454' },
   '&.cm-focused': { outline: '3px solid #0b57b0', outlineOffset: '2px' },
   '.cm-scroller': {
     fontFamily: 'ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace',
@@ -66,8 +79,9 @@ const look = EditorView.theme({
     maxHeight: '75vh',
     lineHeight: '1.5',
   },
-  '.cm-diagnostic-error': { background: '#fde2dd' },
-  '.cm-diagnostic-warning': { background: '#fff3c4' },
+  '.cm-gutters': { color: '#595959' },
+  '.cm-diagnostic-error': { background: '#fff0ed', boxShadow: 'inset 4px 0 #d91e18' },
+  '.cm-diagnostic-warning': { background: '#fffbe6', boxShadow: 'inset 4px 0 #aa5d00' },
 });
 
 function create(holder, text, label, onChange) {
@@ -82,10 +96,12 @@ function create(holder, text, label, onChange) {
         // Tab indents; Escape, then Tab, leaves the editor (CodeMirror's own rule).
         keymap.of([indentWithTab]),
         cpp(),
+        syntaxHighlighting(colours),
         look,
         marked,
         EditorState.phrases.of(PHRASES),
-        EditorView.contentAttributes.of({ 'aria-label': label }),
+        // A tab stop of its own, which the scrolled region holds.
+        EditorView.contentAttributes.of({ 'aria-label': label, tabindex: '0' }),
         EditorView.updateListener.of((update) => {
           if (update.docChanged) onChange(update.state.doc.toString());
         }),

@@ -1,6 +1,5 @@
-// The source of a console exercise's page, in an editor (editor.js, loaded
-// once the page's program has started, so as not to delay its first prompt)
-// the pupil may change it in, with its buttons: "Uruchom" runs it in the page's
+// The source of a console exercise's page, in an editor (editor.js) the
+// pupil may change it in, with its buttons: "Uruchom" runs it in the page's
 // console (unchanged, the prebuilt program; changed, compiled in the page
 // first, by compiler_page.js), "Zatrzymaj" ends the compile or the program,
 // "Przywróć oryginał" (after asking) puts the original back, "Pobierz plik"
@@ -435,37 +434,13 @@
     this.refresh();
   };
 
-  // Calls back once the program in the console has written, or ended, or
-  // the page has been loaded a second.
-  function started(box, then) {
-    var done = false;
-    function go() {
-      if (done) return;
-      done = true;
-      observer.disconnect();
-      then();
-    }
-    var observer = new MutationObserver(function () {
-      if (box.querySelector('.output') || box.dataset.state !== 'running') go();
-    });
-    observer.observe(box, { childList: true, subtree: true, attributes: true });
-    window.addEventListener('load', function () {
-      setTimeout(go, 1000);
-    });
-  }
-
+  // The editor comes with the page, not once its program has started: made
+  // then, it would hold up the console just as the pupil first types.
   function begin() {
     var box = document.getElementById('console');
     var figure = document.querySelector('.source figure.file');
-    if (!box || !figure || !window.ProgramConsole) return;
-    started(box, function () {
-      var script = document.createElement('script');
-      script.src = 'editor.js';
-      script.onload = function () {
-        window.sourcePage = new Page(figure, box);
-      };
-      document.head.appendChild(script);
-    });
+    if (!box || !figure || !window.SourceEditor || !window.ProgramConsole) return;
+    window.sourcePage = new Page(figure, box);
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', begin);
