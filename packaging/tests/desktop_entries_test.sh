@@ -9,6 +9,8 @@ source=$2
 pty_dialogue=$3
 # shellcheck source=packaging/tests/install_setup.sh
 . "$source/packaging/tests/install_setup.sh"
+# shellcheck source=packaging/tests/typing_steps.sh
+. "$source/packaging/tests/typing_steps.sh"
 without_documentation
 
 # The stand-ins for the desktop's programs that an entry's command starts:
@@ -184,18 +186,8 @@ done
 # noted in $work/case<number>/failed.
 run_case() {
   # shellcheck disable=SC2059 # the case's text is printf's format
-  typed=$(printf "$4."); typed=${typed%.}
-  steps=""
-  rest=$typed
-  while [ -n "$rest" ]; do
-    case $rest in
-      *"
-"*) steps="$steps '<${rest%%"
-"*}\\n'"; rest=${rest#*"
-"} ;;
-      *) steps="$steps '<$rest'"; rest="" ;;
-    esac
-  done
+  typed=$(printf "$4" | sed 's/{secret}/84/'; echo .); typed=${typed%.}
+  steps=$(typing_steps "$typed" '\n')
   want=$(printf '%s' "$typed" | "$lib/$2"; echo .)
   want=${want%.}
   case $3 in
