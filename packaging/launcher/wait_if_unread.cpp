@@ -109,7 +109,7 @@ int main(int argc, char** argv)
         _exit(127);
     }
     close(slave);
-    struct sigaction resize{};
+    struct sigaction resize {};
     resize.sa_handler = on_resize;
     sigaction(SIGWINCH, &resize, nullptr);
 

@@ -36,20 +36,24 @@ squeezed() { sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r\n '; }
 
 # run_case <number> <program> <typed>: a failure is noted in $work/case<number>.
 run_case() {
+  number=$1
+  program=$2
   # shellcheck disable=SC2059 # the case's text is printf's format
   typed=$(printf "$3" | sed 's/{secret}/42/'; echo .); typed=${typed%.}
+  # shellcheck disable=SC2059
   linux_typed=$(printf "$3" | sed 's/{secret}/84/'; echo .); linux_typed=${linux_typed%.}
-  output=$(printf '%s' "$linux_typed" | "$linux_bin/$2")
+  output=$(printf '%s' "$linux_typed" | "$linux_bin/$program")
   last=$(printf '%s' "$output" | squeezed | tail -c 6)
   # Typed once the exercise has written its first word: Wine's console then
   # reads the terminal as it types.
   first=$(printf '%s\n' "$output" | head -n 1 | cut -d ' ' -f 1)
-  eval "set -- '?shows $first' $(typing_steps "$typed" "$enter") '?shows zakonczyl.' '?waits' '<$enter' '?ends' -- \"\$run\" '$2.exe'"
+  eval "set -- '?shows $first' $(typing_steps "$typed" "$enter") '?shows zakonczyl.' '?waits' '<$enter' '?ends'"
+  set -- "$@" -- "$run" "$program.exe"
   status=0
   shown=$(cd "$top" && "$pty_dialogue" "$@" 2>"$work/errors$number") || status=$?
   case $(printf '%s' "$shown" | squeezed) in
-    *"$last$ended") [ "$status" -eq 0 ] || echo "exit status $status: $shown" ;;
-    *) printf '%s\n' "$2, typed $3: does not end with $last and the ended line, waiting for Enter: $(cat "$work/errors$number")" ;;
+    *"$last$ended") [ "$status" -eq 0 ] || printf '%s\n' "$program, typed $3: exit status $status" ;;
+    *) printf '%s\n' "$program, typed $3: does not end with $last and the ended line, waiting for Enter: $(cat "$work/errors$number")" ;;
   esac >"$work/case$number"
 }
 number=0
