@@ -113,8 +113,7 @@ int main(int argc, char** argv)
     resize.sa_handler = on_resize;
     sigaction(SIGWINCH, &resize, nullptr);
 
-    // Whether the program has written since the user's last Enter: at the
-    // start, what it writes has not been answered yet.
+    // Whether the program has written since the user's last Enter.
     bool unread = false;
     bool input_open = true;
     const char end_of_file = static_cast<char>(mode.c_cc[VEOF]);
@@ -165,6 +164,8 @@ int main(int argc, char** argv)
             unread = true;
         }
     }
+    // A program still running when the user's terminal has gone is hung up.
+    close(master);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
