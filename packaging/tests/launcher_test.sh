@@ -32,7 +32,7 @@ in_terminal() {
 }
 in_terminal sweets '<4\n' '<10\n' '?ends' -- "$launcher" sweets_share
 in_terminal sweets_waited '<4\n' '<10\n' '?waits' '<\n' '?ends' -- "$launcher" --wait sweets_share
-in_terminal hello_waited '?waits' '<\n' '?waits' '<\n' '?ends' -- "$launcher" --wait hello
+in_terminal hello_waited '?waits' '<\n' '?ends' -- "$launcher" --wait hello
 
 # Without an argument: the programs of the list, a line each, with what they do.
 description() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list"; }
@@ -136,7 +136,8 @@ in_stand_ins() {
 in_stand_ins works works
 { [ "$status" -eq 0 ] && [ "$started" = "x-terminal-emulator Witaj" ]; } || fail "--terminal: $status, $started"
 [ "$out" = "Hello world
-Wcisnij enter, aby zamknac program." ] || fail "--terminal's program wrote: $out"
+Wcisnij enter, aby zamknac program.
+Program sie zakonczyl. Nacisnij Enter, aby zamknac okno." ] || fail "--terminal's program wrote: $out"
 in_stand_ins fails works
 { [ "$status" -eq 0 ] && [ "$started" = "xterm Witaj" ]; } || fail "after a failed terminal: $status, $started"
 grep -qF "x-terminal-emulator failed to start (exit status 134)" "$work/err" || fail "--terminal said: $(cat "$work/err")"
@@ -228,18 +229,21 @@ out=$(cat "$work/sweets")
 [ "$(cat "$work/sweets_waited.status")" -eq 0 ] || fail "sweets_share with --wait did not wait for Enter once ended"
 out=$(cat "$work/sweets_waited"; echo .)
 [ "$out" = "$sweets$ended." ] || fail "sweets_share with --wait wrote: $out"
-# A program that waits itself: its Enter first, then the launcher's.
-[ "$(cat "$work/hello_waited.status")" -eq 0 ] || fail "hello with --wait did not wait twice"
+# A program that has itself just waited for Enter: its Enter, and no other.
+[ "$(cat "$work/hello_waited.status")" -eq 0 ] || fail "hello with --wait did not end on its own Enter"
 out=$(cat "$work/hello_waited"; echo .)
 [ "$out" = "Hello world
-Wcisnij enter, aby zamknac program.$ended." ] || fail "hello with --wait wrote: $out"
+Wcisnij enter, aby zamknac program.." ] || fail "hello with --wait wrote: $out"
 
 # The program's exit status is passed on, with and without --wait.
 printf '#!/bin/sh\nexit 3\n' > "$lib/hello"
 status=0; "$launcher" hello </dev/null >/dev/null || status=$?
 [ "$status" -eq 3 ] || fail "the launcher ended with $status, not the program's 3"
-status=0; "$pty_dialogue" '?waits' '<\n' '?ends' -- "$launcher" --wait hello >/dev/null || status=$?
+status=0; "$pty_dialogue" '?ends' -- "$launcher" --wait hello >/dev/null || status=$?
 [ "$status" -eq 3 ] || fail "the launcher with --wait ended with $status, not the program's 3"
+printf '#!/bin/sh\nkill -TERM $$\n' > "$lib/hello"
+status=0; "$pty_dialogue" '?ends' -- "$launcher" --wait hello >/dev/null || status=$?
+[ "$status" -eq 143 ] || fail "the launcher with --wait ended with $status for a program ended by SIGTERM"
 
 # Each console entry's command starts its program: with input at its end,
 # the program's own output, then the ended line.

@@ -84,14 +84,14 @@ grep -qx 'teaching-programs/kod/guess_number/zgadywanie_liczby — kopia.cpp' "$
 # A program's kind in programs.list.
 kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
 # The programs: the tested ones, stripped (strip writes SOURCE_DATE_EPOCH as
-# their time); a console exercise that waits in bez_czekania/, its launcher
-# under its name at the top. (What they import: windows7_imports_test.sh.)
+# their time); a console exercise in bez_czekania/, its launcher under its
+# name at the top. (What they import: windows7_imports_test.sh.)
 programs=$(find "$windows_bin" -maxdepth 1 -name '*.exe' -printf '%f\n' | sed 's/\.exe$//' | LC_ALL=C sort)
 [ -n "$programs" ] || fail "no programs in $windows_bin"
 waited=""
 for program in $programs; do
   in_zip="$top/$program.exe"
-  if kind_of "$program" | grep -qx 'console+wait'; then
+  if kind_of "$program" | grep -qx console; then
     waited="$waited $program"
     in_zip="$top/bez_czekania/$program.exe"
   fi
@@ -299,7 +299,7 @@ check_install() {
     start_in=$(sed -n 3p "$work/link")
     [ "$start_in" = "$location" ] || fail "$(basename "$link") starts in $start_in"
     # Each shortcut starts its program under its own name: for a console
-    # exercise that waits, its launcher.
+    # exercise, its launcher.
     [ -z "$arguments" ] || fail "$(basename "$link") passes $arguments"
     if [ "$target" = "$location\\kod" ]; then
       program=kod
@@ -320,9 +320,7 @@ check_install() {
         printf 'windows_packages_test: Wine could not start %s under load: %s; once more\n' "$program" "$(cat "$work/errors")" >&2
       done
       [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status: $(cat "$work/errors")"
-      way=direct
-      kind_of "$program" | grep -qx 'console+wait' && way=launcher
-      expected_output "$program" "$way" >"$work/expected"
+      expected_output "$program" launcher >"$work/expected"
       cmp -s "$work/expected" "$work/out" ||
         fail "$(basename "$link") did not run $program as expected: $(od -c "$work/out" | head -n 5)"
     fi
