@@ -5,13 +5,15 @@
 # the files, include folders, definitions and libraries of the program's
 # targets here, so the pupil's build follows the project's.
 
-# The compile options of the pupils' builds (-std and the warnings as the
-# project's own build has them), one more a word more here. zbuduj.bat
+# The compile options of the pupils' builds: C++17, the level that GCC 8
+# (Code::Blocks 20.03's compiler) knows, which the layer keeps to (the
+# project's own build is C++20), and the warnings as the project's build has
+# them. zbuduj.bat
 # writes them on its "set FLAGS=" line, CMakeLists.txt one to a line. A
 # windowed program's own files, not the layer's, also take its texts'
 # character set (SOURCE_CHARSET_FLAGS), as in the project's build: on the
 # .bat's "set CHARSET=" line, in CMakeLists.txt's CHARSET.
-set(PUPIL_FLAGS -std=c++20 -O2 -Wall -Wextra)
+set(PUPIL_FLAGS -std=c++17 -O2 -Wall -Wextra)
 list(JOIN PUPIL_FLAGS " " FLAGS)
 
 set(pupil_templates ${CMAKE_CURRENT_SOURCE_DIR}/build_files)
@@ -185,11 +187,33 @@ foreach(file IN LISTS platform_files)
   install(FILES ${file} DESTINATION kod/platform/${folder})
 endforeach()
 
-# A console exercise's zbuduj.bat builds its one .cpp file, whatever its name
-# (a for loop hands cmd's own name of it to g++), with what the Windows build
-# links into every exercise beside it (the console's code pages), which
-# kod/platform/console/ holds once; it starts the exercise in the same window
-# and waits for a key at the end.
+# cmd_pattern(<file name> <variable>): a pattern of cmd's "for" that matches
+# the name, in ASCII: each character but a letter, a digit, ".", "_" or "-"
+# (a space, a Polish letter, a dash) becomes "?", which matches one. The
+# .bat is ASCII, and the name in it must match no backup copy beside.
+function(cmd_pattern name variable)
+  set(pattern "")
+  string(LENGTH "${name}" length)
+  math(EXPR last "${length} - 1")
+  foreach(i RANGE ${last})
+    string(SUBSTRING "${name}" ${i} 1 byte)
+    string(HEX "${byte}" hex)
+    if(byte MATCHES "^[A-Za-z0-9._-]$")
+      string(APPEND pattern "${byte}")
+    elseif(hex STRLESS "80" OR hex STRGREATER_EQUAL "c0")
+      # An ASCII character or the first byte of a UTF-8 sequence.
+      string(APPEND pattern "?")
+    endif()
+  endforeach()
+  set(${variable} ${pattern} PARENT_SCOPE)
+endfunction()
+
+# A console exercise's zbuduj.bat builds its own .cpp file alone, by name
+# (not a backup copy beside it), and stops on its errors; a name outside
+# ASCII is found by a for loop, which hands cmd's own name of it to g++.
+# With it, what the Windows build links into every exercise beside it (the
+# console's code pages), which kod/platform/console/ holds once. It starts
+# the exercise in the same window and waits for a key at the end.
 set(console_files "")
 foreach(program IN LISTS CONSOLE_PROGRAMS)
   get_target_property(folder ${program} SOURCE_DIR)
@@ -203,19 +227,31 @@ foreach(program IN LISTS CONSOLE_PROGRAMS)
       list(APPEND beside "..\\platform\\console\\${name}")
     endif()
   endforeach()
-  set(PROGRAM ${program})
-  set(WHAT "cwiczenie ${program}")
-  set(FROM "z pliku .cpp w tym folderze")
-  string(JOIN " " line g++ %FLAGS% "\"%%f\"" ${beside} -o ${program}.exe -static)
-  set(BUILD "for %%f in (*.cpp) do ${line}")
+  get_filename_component(source_name ${CONSOLE_SOURCE_${program}} NAME)
+  cmd_pattern("${source_name}" pattern)
+  if(pattern STREQUAL source_name)
+    set(BUILD "")
+    set(source ${source_name})
+  else()
+    set(BUILD "rem Nazwa pliku cwiczenia ma znaki spoza ASCII (ten plik ma tylko ASCII):${CRLF}"
+              "rem we wzorcu ponizej kazdy z nich, i kazda spacja, to znak ?.${CRLF}"
+              "set ZRODLO=${CRLF}"
+              "for %%f in (${pattern}) do set ZRODLO=%%f${CRLF}")
+    string(JOIN "" BUILD ${BUILD})
+    set(source "\"%ZRODLO%\"")
+  endif()
+  string(JOIN " " line g++ %FLAGS% ${source} ${beside} -o ${program}.exe -static)
   if(beside)
     list(JOIN beside " " names)
-    set(BUILD "rem ${names} przelacza konsole na UTF-8${CRLF}"
+    set(BUILD "${BUILD}rem ${names} przelacza konsole na UTF-8${CRLF}"
               "rem na czas dzialania cwiczenia: polskie litery w jego napisach pokazuja sie${CRLF}"
-              "rem wtedy dobrze (patrz CZYTAJ.txt).${CRLF}"
-              "${BUILD}")
+              "rem wtedy dobrze (patrz CZYTAJ.txt).${CRLF}")
     string(JOIN "" BUILD ${BUILD})
   endif()
+  string(APPEND BUILD "${line}")
+  set(PROGRAM ${program})
+  set(WHAT "cwiczenie ${program}")
+  set(FROM "z jego pliku .cpp w tym folderze (nie z kopii obok)")
   set(RUN "${program}.exe${CRLF}echo.${CRLF}pause")
   configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/zbuduj.bat DESTINATION kod/${program})
