@@ -126,9 +126,10 @@ while IFS= read -r file; do
 done <"$work/kod.files"
 # Beside them, what builds each on Windows (the game's with its pictures).
 for program in $programs; do
-  diff -r --strip-trailing-cr -x zbuduj.bat -x CMakeLists.txt -x img "$examples/$program" "$top/kod/$program" >/dev/null ||
-    fail "kod/$program/ is not the program's sources"
+  diff -r --strip-trailing-cr -x zbuduj.bat -x CMakeLists.txt -x "$program.cbp" -x img "$examples/$program" "$top/kod/$program" \
+    >/dev/null || fail "kod/$program/ is not the program's sources"
   [ -f "$top/kod/$program/zbuduj.bat" ] || fail "kod/$program/ has no zbuduj.bat"
+  [ -f "$top/kod/$program/$program.cbp" ] || fail "kod/$program/ has no $program.cbp"
   if kind_of "$program" | grep -qx window; then
     [ -f "$top/kod/$program/CMakeLists.txt" ] || fail "kod/$program/ has no CMakeLists.txt"
   fi
