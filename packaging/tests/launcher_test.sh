@@ -148,23 +148,39 @@ in_stand_ins slow works
 
 # copy of a windowed program without teaching-programs-dev: the command that
 # installs it here, from its file where it lies (in the downloads, here), or
-# else where that file comes from.
+# from an archive apt has it from (not from the copy dpkg has installed, as on
+# a machine where the package is installed for /usr), or else where that file
+# comes from. A stand-in apt-cache answers as APT_HAS says: nothing, the
+# installed copy only, or an archive's.
 rm -rf "$root/usr/include/teaching-programs"
 version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source/debian/changelog")
 dev_deb="teaching-programs-dev_${version}_$(dpkg --print-architecture).deb"
 copies="$work/class copies"
-mkdir -p "$copies" "$HOME/Downloads"
-# copy_says <folder> <what it must say>
+mkdir -p "$copies" "$HOME/Downloads" "$work/apt"
+cat >"$work/apt/apt-cache" <<STUB
+#!/bin/sh
+case \$APT_HAS in
+  nothing) echo "N: Unable to locate package \$3" >&2; exit 0 ;;
+  installed) printf '%s:\n  Installed: $version\n  Candidate: $version\n  Version table:\n *** $version 100\n        100 /var/lib/dpkg/status\n' "\$3" ;;
+  archive) printf '%s:\n  Installed: (none)\n  Candidate: $version\n  Version table:\n     $version 500\n        500 file:/srv/classroom ./ Packages\n' "\$3" ;;
+esac
+STUB
+chmod +x "$work/apt/apt-cache"
+# copy_says <folder> <what apt has> <what it must say>
 copy_says() {
-  (cd "$copies" && "$launcher" copy desk_calculator "$1" >/dev/null 2>"$work/err") || fail "copy failed"
-  grep -qxF "$2" "$work/err" || fail "copy without teaching-programs-dev said: $(cat "$work/err")"
+  (cd "$copies" && APT_HAS=$2 PATH="$work/apt:$PATH" "$launcher" copy desk_calculator "$1" >/dev/null 2>"$work/err") ||
+    fail "copy failed"
+  grep -qxF "$3" "$work/err" || fail "copy without teaching-programs-dev, apt having $2, said: $(cat "$work/err")"
 }
-copy_says first "  sudo apt-get install ./$dev_deb"
-grep -qF "script/package" "$work/err" || fail "copy does not say where teaching-programs-dev comes from: $(cat "$work/err")"
+for has in nothing installed; do
+  copy_says "first $has" "$has" "  sudo apt-get install ./$dev_deb"
+  grep -qF "script/package" "$work/err" || fail "copy does not say where teaching-programs-dev comes from: $(cat "$work/err")"
+done
+copy_says archive archive "  sudo apt-get install teaching-programs-dev"
 : >"$HOME/Downloads/$dev_deb"
-copy_says second "  sudo apt-get install $HOME/Downloads/$dev_deb"
+copy_says second installed "  sudo apt-get install $HOME/Downloads/$dev_deb"
 : >"$copies/$dev_deb"
-copy_says third "  sudo apt-get install '$copies/$dev_deb'"
+copy_says third archive "  sudo apt-get install '$copies/$dev_deb'"
 
 # In Polish: every text of the launcher has its translation, and none is
 # left over (pl.po against the texts the launcher says), ...
