@@ -191,22 +191,23 @@ untranslated=$(msgattrib --untranslated --no-obsolete "$work/merged.po" | grep '
 ! grep -q '^#~' "$work/merged.po" || fail "pl.po translates texts the launcher no longer has: $(grep '^#~ msgid' "$work/merged.po")"
 # ... and they show under a Polish locale, both as a Polish desktop sets it
 # (LANG, with the locale built here, as no system locale need be there) and
-# with LANGUAGE, which any locale but C lets choose: the list with what each
+# with LANGUAGE, under a locale or with none set: the list with what each
 # program does as the Polish menu says it, the usage, the errors; the line
 # that ends a waited program stays as it is.
 localedef -i pl_PL -f UTF-8 "$work/pl_PL.UTF-8" 2>/dev/null || [ -f "$work/pl_PL.UTF-8/LC_CTYPE" ] ||
   fail "the Polish locale cannot be built (localedef, from the package locales)"
 # polish <how> <command>...: the command under a Polish locale, set by LANG
-# or by LANGUAGE.
+# or by LANGUAGE, with a locale or alone.
 polish() {
   how=$1
   shift
   case $how in
     LANG) env -u LC_ALL LOCPATH="$work" LANG=pl_PL.UTF-8 "$@" ;;
     LANGUAGE) env -u LC_ALL LANGUAGE=pl LANG=C.UTF-8 "$@" ;;
+    LANGUAGE-alone) env -u LC_ALL -u LANG -u LC_MESSAGES LANGUAGE=pl "$@" ;;
   esac
 }
-for how in LANG LANGUAGE; do
+for how in LANG LANGUAGE LANGUAGE-alone; do
   shown=$(polish "$how" "$launcher")
   for program in $programs; do
     comment=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]")
