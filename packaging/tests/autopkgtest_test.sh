@@ -51,12 +51,13 @@ why=$(unshare $user_namespace --mount true 2>&1) || skip "no test root: no mount
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# What the root holds: the packages' dependencies and their tests', but the
-# packages themselves.
+# What the root holds: the packages' dependencies and what they recommend
+# (which apt installs with them, and the tests name as @recommends@), and
+# their tests', but the packages themselves.
 mkdir "$work/source"
 tar -C "$work/source" --strip-components=1 -xf "$tarball"
 needs=$( {
-  for deb in $debs; do dpkg-deb -f "$deb" Depends; done
+  for deb in $debs; do dpkg-deb -f "$deb" Depends; dpkg-deb -f "$deb" Recommends; done
   awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
        on && /^[ \t]/ { print; next }
        !/^#/ { on = 0 }' "$work/source/debian/tests/control"

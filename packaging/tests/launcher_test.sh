@@ -106,6 +106,36 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$launcher" source month_days 2>"$work/e
 { [ "$status" -eq 0 ] && [ ! -s "$work/err" ]; } || fail "source month_days: status $status, $(cat "$work/err")"
 [ "$out" = "$(cat "$examples/month_days/miesiace_switch.cpp")" ] || fail "source month_days wrote: $out"
 
+# source, under a locale that is not UTF-8 or none: the pager in this
+# terminal, and the terminal opened on a display where no viewer opens the
+# file, run under a UTF-8 locale, which the sources' Polish letters need
+# (xterm under the C locale shows "miesiÄ…ca"). The stand-ins note the
+# charmap they run under.
+viewers="$work/viewers"
+mkdir "$viewers"
+printf '#!/bin/sh
+locale charmap >"%s/charmap"
+' "$work" >"$viewers/less"
+cp "$viewers/less" "$viewers/x-terminal-emulator"
+printf '#!/bin/sh
+exit 1
+' >"$viewers/xdg-open"
+chmod +x "$viewers"/*
+for locale in unset C POSIX; do
+  case $locale in
+    unset) set -- env -u LC_ALL -u LANG -u LC_CTYPE ;;
+    *) set -- env LC_ALL="$locale" ;;
+  esac
+  rm -f "$work/charmap"
+  "$pty_dialogue" '?ends' -- "$@" PATH="$viewers:$PATH" "$launcher" source month_days >/dev/null ||
+    fail "source in a terminal, locale $locale, failed"
+  [ "$(cat "$work/charmap" 2>/dev/null)" = UTF-8 ] || fail "under locale $locale the pager runs under: $(cat "$work/charmap")"
+  rm -f "$work/charmap"
+  DISPLAY=:99 "$@" PATH="$viewers:$PATH" "$launcher" source month_days >/dev/null </dev/null ||
+    fail "source on a display, locale $locale, failed"
+  [ "$(cat "$work/charmap" 2>/dev/null)" = UTF-8 ] || fail "under locale $locale the terminal runs under: $(cat "$work/charmap")"
+done
+
 # --terminal: a terminal that fails at once (as one without its font does)
 # gives way to the next; one that has run a while is the program's end.
 # Each stand-in does as TERMINAL_<name> says: fail at once, run a while and
