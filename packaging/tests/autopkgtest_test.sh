@@ -52,8 +52,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # What the root holds: the packages' dependencies and what they recommend
-# (which apt installs with them, and the tests name as @recommends@), and
-# their tests', but the packages themselves.
+# (which apt installs with them), and their tests', but the packages
+# themselves.
 mkdir "$work/source"
 tar -C "$work/source" --strip-components=1 -xf "$tarball"
 needs=$( {
