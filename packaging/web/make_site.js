@@ -103,7 +103,8 @@ Kod źródłowy pokolorowany przez highlight.js: <a href="highlight.js-LICENSE.t
 `;
 }
 
-// The program's sources, each highlighted, with a link that downloads it.
+// The program's sources, each highlighted, with a link that downloads it;
+// each takes the focus, so that its lines can be scrolled by keys.
 function sources(program) {
   return program.sources
     .map((source) => {
@@ -112,7 +113,7 @@ function sources(program) {
       const code = highlight(fs.readFileSync(source, 'utf8'));
       return `<figure class="file">
 <figcaption><code>${escape(name)}</code> <a href="${href(file)}" download>Pobierz plik</a></figcaption>
-<pre><code class="hljs cpp">${code}</code></pre>
+<pre tabindex="0"><code class="hljs cpp">${code}</code></pre>
 </figure>`;
     })
     .join('\n');

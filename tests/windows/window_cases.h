@@ -90,6 +90,10 @@ inline const std::vector<Unshown> MenuAtTheFocusedKeyUnshown = {
 
 // --- the game ---
 
+// The game's client area: the design's outer 616 by 385 less the frame a
+// desktop draws at the design density.
+inline constexpr int GameClientWidth = 600, GameClientHeight = 346;
+
 // A press on cell 5, at its centre, released at another point (design pixels
 // of the client area): played only when released over the same cell.
 struct ReleaseCase {
