@@ -2,11 +2,25 @@
 // page elements, the events they queue for the program's message loop, the
 // modal message box, the pop-up menu, the pictures read by name, and the
 // program's end. Linked into every windowed program (--pre-js).
-if ((typeof WebAssembly != "object" || typeof DecompressionStream != "function") && typeof document == "object")
+// Where the program cannot run (no WebAssembly, or no gzip reader to unpack
+// it), the page says so.
+var vclUnsupported = typeof WebAssembly != "object" || typeof DecompressionStream != "function";
+if (vclUnsupported && typeof document == "object") {
     document.addEventListener("DOMContentLoaded", function () {
-        (document.getElementById("vcl-screen") || document.body).textContent = "Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. " +
+        var screen = document.getElementById("vcl-screen") || document.body;
+        var message = document.createElement("p");
+        message.className = "status";
+        message.textContent = "Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. " +
             "Otwórz tę stronę w nowszej przeglądarce (np. Firefox, Chrome, Edge lub Safari).";
+        screen.textContent = "";
+        screen.appendChild(message);
     });
+    // The start-up below stops with an uncaught error where it finds no
+    // WebAssembly; given a stand-in, it waits for a program that never comes
+    // (instantiateWasm reads none).
+    if (typeof WebAssembly != "object")
+        window.WebAssembly = {};
+}
 
 var VclPage = (function () {
     "use strict";
@@ -707,6 +721,8 @@ Module.noInitialRun = true;
 // The program's WebAssembly travels gzip'd inside its script (programWasm,
 // set at the script's end, so read once the script has run).
 Module.instantiateWasm = function (imports, receive) {
+    if (vclUnsupported)
+        return {};
     performance.mark("vcl-script");
     Promise.resolve().then(function () {
         var text = atob(window.programWasm);

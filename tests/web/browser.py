@@ -230,6 +230,26 @@ class Browser:
             events, self._events = self._events, []
         return events
 
+    def wait_event(self, methods, session=None, match=None, timeout=None):
+        """Waits for the first event of one of the methods (in the session, if
+        given) whose params match; takes it from those events() returns, and
+        gives back its method and params."""
+        deadline = time.monotonic() + (timeout or self.timeout)
+        with self._lock:
+            while True:
+                for index, event in enumerate(self._events):
+                    params = event.get("params", {})
+                    if (event.get("method") in methods and (session is None or event.get("sessionId") == session)
+                            and (match is None or match(params))):
+                        del self._events[index]
+                        return event["method"], params
+                if self._closed:
+                    raise BrowserError("the browser has gone" + self._last_words())
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise BrowserError("waited in vain for " + " or ".join(methods))
+                self._arrived.wait(left)
+
     def open(self, url):
         """A new tab showing the url: a Tab."""
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
