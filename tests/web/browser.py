@@ -208,6 +208,10 @@ class Browser:
             return ""
         log.seek(0)
         lines = [line.strip() for line in log.read().decode(errors="replace").splitlines() if line.strip()]
+        # Where no user namespace can be made (a chroot, say), its sandbox
+        # cannot start, which it explains at length.
+        if any("No usable sandbox" in line for line in lines):
+            return ": its sandbox needs user namespaces, which this machine does not allow"
         return ": " + lines[-1] if lines else ""
 
     def send(self, message):
