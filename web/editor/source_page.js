@@ -212,14 +212,21 @@
     this.confirm.appendChild(yes);
     this.confirm.appendChild(no);
 
+    // Should the editor fail, the page keeps its source as it was, and its
+    // link (source_download.js) saves that.
     var holder = element('div', 'editor');
     code.replaceWith(holder);
+    try {
+      this.editor = window.SourceEditor.create(holder, text, TEXT.editor(this.name), function (changed) {
+        page.save(changed);
+      });
+    } catch (error) {
+      holder.replaceWith(code);
+      throw error;
+    }
     figure.insertBefore(actions, holder);
     figure.insertBefore(this.confirm, holder);
     figure.insertBefore(this.notice, holder);
-    this.editor = window.SourceEditor.create(holder, text, TEXT.editor(this.name), function (changed) {
-      page.save(changed);
-    });
 
     this.runButton.addEventListener('click', function () {
       page.run();
