@@ -132,7 +132,9 @@ function programPage(program, run) {
   return page({
     title: `${program.title} · ${SITE_TITLE}`,
     icon: iconOf(program).src,
-    scripts: run.scripts.concat(['source_download.js']),
+    // The editor's scripts, the largest, come last, so that all else is
+    // ready while they load.
+    scripts: run.scripts.concat(['source_download.js'], run.editor || []),
     body: `<header class="top"><a href="index.html">← Wszystkie programy</a></header>
 <main>
 <h1>${iconTag(program)} ${escape(program.title)}</h1>
@@ -154,9 +156,8 @@ ${sources(program)}
 // What runs on a program's page, by the program's kind in programs.list.
 const runs = {
   console: (program) => ({
-    scripts: [`${program.name}.js`, 'console.js'].concat(
-      site.editor ? ['editor.js', 'compiler_page.js', 'source_page.js'] : []
-    ),
+    scripts: [`${program.name}.js`, 'console.js'],
+    editor: site.editor ? ['editor.js', 'compiler_page.js', 'source_page.js'] : [],
     body: `<p class="hint">Pisz w konsoli: Enter wysyła wiersz, Backspace poprawia, Ctrl+D kończy dane.</p>
 <div id="console" class="console" data-program="${escape(program.name)}">
 <noscript><p class="status">Ten program działa w przeglądarce z włączonym JavaScriptem.</p></noscript>
