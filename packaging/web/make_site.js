@@ -6,7 +6,9 @@
 //
 // site.json (written by packaging/web/CMakeLists.txt) names the folder to
 // write, the files to take and each program of programs.list with its kind,
-// its names from menu_entries.list, its icon and its sources. Every page
+// its names from menu_entries.list, its icon and its sources, and, where
+// npm's packages are there (site.editor), the console exercises' editor and
+// compiler (web/editor/, web/compiler/). Every page
 // allows, by its Content-Security-Policy, only the folder's own files; the
 // same input gives the same bytes.
 'use strict';
@@ -27,6 +29,8 @@ const CSP = [
   "img-src 'self'",
   // The game reads its pictures from img/ beside its page.
   "connect-src 'self'",
+  // The compiler and the programs it makes run in Workers made from their text.
+  "worker-src blob:",
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
@@ -83,7 +87,7 @@ function sentence(text) {
 function page({ title, icon, scripts = [], body }) {
   const tags = scripts.map((script) => `<script src="${href(script)}" defer></script>\n`).join('');
   return `<!DOCTYPE html>
-<html lang="pl">
+<html lang="pl" data-version="${escape(site.version)}">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -94,12 +98,14 @@ function page({ title, icon, scripts = [], body }) {
 <link rel="stylesheet" href="console.css">
 <link rel="stylesheet" href="window.css">
 <link rel="stylesheet" href="highlight.css">
-${tags}</head>
+${site.editor ? '<link rel="stylesheet" href="editor.css">\n' : ''}${tags}</head>
 <body>
 ${body}
 <footer>
 <p>${SITE_TITLE}, wersja ${escape(site.version)}. Licencja MIT: <a href="LICENSE.txt">LICENSE.txt</a>.
-Kod źródłowy pokolorowany przez highlight.js: <a href="highlight.js-LICENSE.txt">jego licencja</a>.</p>
+Kod źródłowy pokolorowany przez highlight.js: <a href="highlight.js-LICENSE.txt">jego licencja</a>.${
+    site.editor ? '\nEdytor (CodeMirror) i kompilator (Clang i LLD): <a href="editor-LICENSES.txt">ich licencje</a>.' : ''
+  }</p>
 </footer>
 </body>
 </html>
@@ -126,7 +132,9 @@ function programPage(program, run) {
   return page({
     title: `${program.title} · ${SITE_TITLE}`,
     icon: iconOf(program).src,
-    scripts: run.scripts.concat(['source_download.js']),
+    // The editor's scripts, the largest, come last, so that all else is
+    // ready while they load.
+    scripts: run.scripts.concat(['source_download.js'], run.editor || []),
     body: `<header class="top"><a href="index.html">← Wszystkie programy</a></header>
 <main>
 <h1>${iconTag(program)} ${escape(program.title)}</h1>
@@ -149,6 +157,7 @@ ${sources(program)}
 const runs = {
   console: (program) => ({
     scripts: [`${program.name}.js`, 'console.js'],
+    editor: site.editor ? ['editor.js', 'compiler_page.js', 'source_page.js'] : [],
     body: `<p class="hint">Pisz w konsoli: Enter wysyła wiersz, Backspace poprawia, Ctrl+D kończy dane.</p>
 <div id="console" class="console" data-program="${escape(program.name)}">
 <noscript><p class="status">Ten program działa w przeglądarce z włączonym JavaScriptem.</p></noscript>
@@ -171,6 +180,32 @@ function picturesScript(program) {
   for (const picture of program.pictures)
     files['img/' + path.basename(picture)] = fs.readFileSync(picture).toString('base64');
   return `// The pictures of ${program.name}, for its page opened from a disk.\nwindow.VclFiles = ${JSON.stringify(files, null, 0)};\n`;
+}
+
+// The licences of npm's packages in the pages (all but the build's and the
+// tests' tools); the compiler's package names its licence alone, and holds
+// LLVM's, under the Apache License 2.0 with LLVM's exceptions.
+function editorLicences() {
+  const modules = path.join(site.editor.npm, 'node_modules');
+  const tools = new Set(['esbuild', '@esbuild', 'axe-core']);
+  const names = [];
+  for (const name of fs.readdirSync(modules).sort()) {
+    if (tools.has(name) || name.startsWith('.')) continue;
+    if (name.startsWith('@')) for (const inner of fs.readdirSync(path.join(modules, name)).sort()) names.push(name + '/' + inner);
+    else names.push(name);
+  }
+  return names
+    .map((name) => {
+      const folder = path.join(modules, name);
+      const about = JSON.parse(fs.readFileSync(path.join(folder, 'package.json'), 'utf8'));
+      const licence = fs.readdirSync(folder).find((file) => /^licen[cs]e/i.test(file));
+      const text = licence
+        ? fs.readFileSync(path.join(folder, licence), 'utf8')
+        : `${about.license}. It holds LLVM (Clang, LLD, libc++, compiler-rt) and wasi-libc, under the Apache License 2.0 with LLVM Exceptions:\n\n` +
+          fs.readFileSync(site.editor.apacheLicence, 'utf8');
+      return `${name} ${about.version}\n\n${text.trim()}\n`;
+    })
+    .join('\n' + '-'.repeat(72) + '\n\n');
 }
 
 function index() {
@@ -207,6 +242,15 @@ for (const [from, to] of [
   [site.licence, 'LICENSE.txt'],
 ])
   copy(from, to);
+if (site.editor) {
+  copy(site.editor.bundle, 'editor.js');
+  copy(path.join(site.editor.source, 'source_page.js'), 'source_page.js');
+  copy(path.join(site.editor.source, 'editor.css'), 'editor.css');
+  copy(path.join(site.editor.compilerSource, 'compiler_page.js'), 'compiler_page.js');
+  for (const name of fs.readdirSync(site.editor.compiler).sort())
+    copy(path.join(site.editor.compiler, name), 'compiler/' + name);
+  write('editor-LICENSES.txt', editorLicences());
+}
 for (const program of site.programs) {
   const icon = iconOf(program);
   copy(program.icon, icon.src);

@@ -2,7 +2,8 @@
 # The secret comes from the first value of the C library's unseeded rand(),
 # the same in every run: glibc's 1804289383, which gives 1804289383 % 100 + 1 = 84.
 # (Windows' msvcrt starts from 41, so there the secret is 42; in the browser
-# emscripten's C library starts from 0, so there it is 1.) The guesses that
+# emscripten's C library starts from 0, so there it is 1, and so does the
+# C library of the page's own compiler, wasi-libc: both are musl's.) The guesses that
 # depend on it are named once, with their value on each platform.
 value secret: 84; on Windows 42; in the browser 1
 value above: 85; on Windows 43; in the browser 2

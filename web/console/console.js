@@ -9,7 +9,9 @@
 // The page holds <div id="console" data-program="<name>">, and the program's
 // script (bin/<name>.js) defines Program, emscripten's factory of the
 // program, and programWasm, its WebAssembly; its standard input and output
-// come here (console_io.js).
+// come here (console_io.js). window.ProgramConsole lets the page's editor
+// (source_page.js) run another program in the same console: a launch
+// function given the run, which calls its write, read and finish.
 (function () {
   'use strict';
 
@@ -24,12 +26,16 @@
       return 'Program został przerwany z powodu błędu' + (why ? ' (' + why + ')' : '') + '.';
     },
     again: 'Uruchom ponownie',
+    stopped: 'Program został zatrzymany.',
     noWebAssembly:
       'Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. ' +
       'Otwórz tę stronę w nowszej przeglądarce (np. Firefox, Chrome, Edge lub Safari).',
     notLoaded: 'Nie udało się wczytać programu.',
   };
   var CTRL_Z = '^Z';
+  // The characters the screen keeps, the latest: a program that writes
+  // without end must not fill the page until it freezes.
+  var SCROLLBACK = 100000;
 
   function element(tag, className, text) {
     var made = document.createElement(tag);
@@ -38,11 +44,13 @@
     return made;
   }
 
-  // One run of the program: the screen, the typed lines it has not read yet,
-  // and its end.
-  function Run(box, program) {
+  // One run of a program: the screen, the typed lines it has not read yet,
+  // and its end. notes, if given, stand above the screen (the compiler's
+  // warnings).
+  function Run(box, launch, notes) {
     this.box = box;
-    this.program = program;
+    this.launch = launch;
+    this.halt = null; // what ends the program at once, if it can be ended
     this.pending = new Uint8Array(0); // typed, not yet read
     this.ended = false; // the pupil ended the input
     this.reader = null; // a read waiting for input: {room, resolve}
@@ -50,6 +58,7 @@
     this.encoder = new TextEncoder();
     this.decoders = {};
     this.lastSpan = null;
+    this.shown = 0; // characters on the screen
 
     box.textContent = '';
     this.screen = element('div', 'screen');
@@ -66,6 +75,7 @@
     this.status.textContent = TEXT.loading;
     box.dataset.state = 'running';
     delete box.dataset.exitStatus;
+    if (notes) box.appendChild(notes);
     box.appendChild(this.screen);
     this.screen.appendChild(this.line);
     box.appendChild(this.status);
@@ -87,11 +97,11 @@
     });
     this.fit();
     this.line.focus();
-    this.start();
+    launch(this);
   }
 
-  Run.prototype.start = function () {
-    var run = this;
+  // The prebuilt program of the page, run on the page itself.
+  function prebuilt(run) {
     var module;
     var options = {
       stdio: {
@@ -129,7 +139,7 @@
           else run.finish(null, error && (error.message || String(error)));
         }
       );
-  };
+  }
 
   // What the program writes: shown at once, each stream decoded as UTF-8 (a
   // letter split between two writes is shown whole, once its end comes).
@@ -145,7 +155,27 @@
       this.screen.insertBefore(this.lastSpan, this.line);
     }
     this.lastSpan.appendChild(document.createTextNode(text));
+    this.shown += text.length;
+    if (this.shown > SCROLLBACK) this.trim();
     this.line.scrollIntoView({ block: 'nearest' });
+  };
+
+  // The screen cut down to its last SCROLLBACK characters.
+  Run.prototype.trim = function () {
+    var excess = this.shown - SCROLLBACK;
+    while (excess > 0 && this.screen.firstChild !== this.line) {
+      var first = this.screen.firstChild;
+      var length = first.textContent.length;
+      if (length <= excess) {
+        first.remove();
+        if (first === this.lastSpan) this.lastSpan = null;
+      } else {
+        first.textContent = first.textContent.slice(excess);
+        length = excess;
+      }
+      excess -= length;
+      this.shown -= length;
+    }
   };
 
   // A read of standard input: what was typed, at most `room` bytes; nothing
@@ -237,23 +267,31 @@
     this.line.style.width = Math.max(1, this.line.value.length + 1) + 'ch';
   };
 
-  // The end of the run: an exit status, or a crash with what was said of it.
-  Run.prototype.finish = function (status, crash) {
+  // Ends the program at the pupil's word.
+  Run.prototype.stop = function () {
+    if (this.over) return;
+    if (this.halt) this.halt();
+    this.finish(null, null, true);
+  };
+
+  // The end of the run: an exit status, or a crash with what was said of it,
+  // or the pupil's stop.
+  Run.prototype.finish = function (status, crash, stopped) {
     if (this.over) return;
     this.over = true;
     var hadFocus = this.box.contains(document.activeElement);
     for (var fd in this.decoders) this.show(this.decoders[fd].decode(), Number(fd) === 2 ? 'error' : 'output');
     this.line.remove();
     var crashed = status === null || status === undefined;
-    this.box.dataset.state = crashed ? 'crashed' : 'ended';
+    this.box.dataset.state = stopped ? 'stopped' : crashed ? 'crashed' : 'ended';
     if (!crashed) this.box.dataset.exitStatus = String(status);
-    this.status.textContent = crashed ? TEXT.crashed(crash) : TEXT.ended(status);
+    this.status.textContent = stopped ? TEXT.stopped : crashed ? TEXT.crashed(crash) : TEXT.ended(status);
     var again = element('button', 'again', TEXT.again);
     again.type = 'button';
     var box = this.box;
-    var program = this.program;
+    var launch = this.launch;
     again.addEventListener('click', function () {
-      new Run(box, program);
+      window.ProgramConsole.current = new Run(box, launch);
     });
     this.box.appendChild(again);
     // Keys typed after the end (an Enter too many) must not start it again:
@@ -262,6 +300,7 @@
       this.box.tabIndex = -1;
       this.box.focus();
     }
+    this.box.dispatchEvent(new Event('programend'));
   };
 
   // The program's WebAssembly, which its script holds gzip'd in base64
@@ -291,7 +330,28 @@
       box.dataset.state = 'crashed';
       return;
     }
-    new Run(box, box.dataset.program);
+    window.ProgramConsole = {
+      box: box,
+      current: null,
+      prebuilt: prebuilt,
+      // Ends what runs in the console, saying nothing, and empties it.
+      clear: function () {
+        var last = this.current;
+        if (last && !last.over) {
+          if (last.halt) last.halt();
+          last.over = true;
+        }
+        this.current = null;
+        box.textContent = '';
+      },
+      // Runs a program in the console, in place of whatever runs there.
+      run: function (launch, notes) {
+        this.clear();
+        this.current = new Run(box, launch, notes);
+        return this.current;
+      },
+    };
+    window.ProgramConsole.run(prebuilt);
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', begin);
