@@ -110,8 +110,8 @@ enum class After { waits, ends, ends_when_closed };
 // What the program's platform changes in a transcript.
 struct Platform {
     bool windows = false;
-    bool browser = false;                 // the program runs in its page (through tests/web/console_page)
-    std::string through;  // the loader that starts the program, if any
+    bool browser = false;  // the program runs in its page (through tests/web/console_page)
+    std::string through;   // the loader that starts the program, if any
 };
 
 // A cursor: the program waits for input with the first `output_end` bytes of
@@ -609,7 +609,8 @@ public:
             }
             long number = -1;
             unsigned long fd = 0;
-            bool read_call = std::fscanf(in, "%ld %lx", &number, &fd) == 2 && (number == SYS_read || number == SYS_readv);
+            bool read_call =
+                std::fscanf(in, "%ld %lx", &number, &fd) == 2 && (number == SYS_read || number == SYS_readv);
             std::fclose(in);
             if (read_call) {
                 char target[64] = {};
@@ -739,8 +740,8 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
         run.pump(patience, [&] { return !run.running() || run.waits_for_input(); });
         return !run.running() ? Stop::ended : run.waits_for_input() ? Stop::waits : Stop::busy;
     };
-    const std::string busy = "the program neither waited for input nor ended within " +
-                             std::to_string(patience.count() / 1000) + " s";
+    const std::string busy =
+        "the program neither waited for input nor ended within " + std::to_string(patience.count() / 1000) + " s";
 
     std::size_t typed = 0;
     for (const Cursor& cursor : c.cursors) {
@@ -778,10 +779,9 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
     }
     Stop stop = stops();
     if (stop != Stop::ended)
-        return verdict(stop == Stop::busy ? "expected the program to end, but " + busy
-                       : c.after == After::waits
-                           ? "the program still waits for input after the last Enter"
-                           : "expected the program to end, but it waits for input");
+        return verdict(stop == Stop::busy        ? "expected the program to end, but " + busy
+                       : c.after == After::waits ? "the program still waits for input after the last Enter"
+                                                 : "expected the program to end, but it waits for input");
     if (run.output() != c.output)
         return verdict("the output differs");
     if (!WIFEXITED(run.status()) || WEXITSTATUS(run.status()) != 0)
@@ -806,8 +806,7 @@ int main(int argc, char** argv)
             break;
     }
     if (argc - arg != 2) {
-        std::cerr << "usage: " << argv[0]
-                  << " [--windows | --browser] [--through <loader>] <program> <table.t>\n";
+        std::cerr << "usage: " << argv[0] << " [--windows | --browser] [--through <loader>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.
