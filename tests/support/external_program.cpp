@@ -284,7 +284,19 @@ void ExternalProgram::Click(Window window, int x, int y, int button)
     auto [dx, dy] = ClientOffset(window);
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy),
                 "click", std::to_string(button)});
-    std::this_thread::sleep_for(50ms);
+    CaughtUp();
+}
+
+// A window manager sees a press first, and passes it on, and it shows a new
+// window and gives it the focus; the program then handles what it passed on.
+void ExternalProgram::CaughtUp()
+{
+    if (!WindowManagerCaughtUp(display_, Patience))
+        std::fprintf(stderr, "the window manager did not answer within %lld s\n",
+                     static_cast<long long>(Patience.count() / 1000));
+    if (!Idle())
+        std::fprintf(stderr, "the program did not come to wait for events within %lld s\n",
+                     static_cast<long long>(Patience.count() / 1000));
 }
 
 void ExternalProgram::PointAt(Window window, int x, int y)
@@ -309,6 +321,9 @@ void ExternalProgram::ClickOnScreen(int x, int y)
 
 void ExternalProgram::Key(Window window, const std::string& key)
 {
+    // The key goes where the focus is once all before it has been handled:
+    // a click that moved it, or a window just shown.
+    CaughtUp();
     RunXdotool({"windowfocus", "--sync", std::to_string(window), "key", key});
 }
 

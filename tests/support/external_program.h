@@ -56,7 +56,8 @@ public:
     std::vector<int> Geometry(Window window);
 
     // Points of a window are client-area pixels (under Wine too).
-    // A real click at a point of the window, given a moment to be drawn.
+    // A real click at a point of the window, once the window manager (if
+    // one runs) and the program have handled it.
     void Click(Window window, int x, int y, int button = 1);
     // The pointer moved to a point of the window, with no click.
     void PointAt(Window window, int x, int y);
@@ -64,7 +65,8 @@ public:
     void PressAndRelease(Window window, int pressX, int pressY, int releaseX, int releaseY);
     // A real click at a point of the screen, such as a window manager's button.
     void ClickOnScreen(int x, int y);
-    // Presses a key (an xdotool name) in the window, after giving it the focus.
+    // Presses a key (an xdotool name) in the window, after giving it the
+    // focus once what came before has been handled.
     void Key(Window window, const std::string& key);
     // What the window manager sends when the user closes the window.
     void SendCloseRequest(Window window);
@@ -84,6 +86,9 @@ public:
     std::optional<int> ExitStatus(std::chrono::milliseconds within = Patience);
 
 private:
+    // Waits until the window manager, if one runs, and then the program have
+    // handled every event sent so far; says on the error output if not.
+    void CaughtUp();
     // Where the client area of the window lies in it: 0, 0 but under Wine.
     std::pair<int, int> ClientOffset(Window window) const;
 
