@@ -164,6 +164,7 @@ ends_within() {
   done
 }
 prefix="$wine/prefix"
+[ "$(readlink "$prefix/dosdevices/z:")" = / ] || fail "the prefix's drive Z: is not the root"
 # Wine's X11 driver manages no window itself: without a window manager it
 # would otherwise wait about 2 s on each close.
 "$run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || fail "reg add failed"
@@ -173,11 +174,15 @@ prefix="$wine/prefix"
 snapshot() {
   (cd "$prefix/drive_c" && find . -mindepth 1 | grep -v '^\./users/[^/]*/Temp\(/\|$\)' | LC_ALL=C sort) >"$work/$1.files"
   for hive in HKCU HKLM; do
-    "$run" reg export "$hive\\Software" "$("$run" winepath -w "$work/$1.$hive" 2>/dev/null)" /y >/dev/null 2>&1 ||
+    "$run" reg export "$hive\\Software" "$(windows_path "$work/$1.$hive")" /y >/dev/null 2>&1 ||
       fail "reg export $hive failed"
   done
 }
 unix_path() { "$run" winepath -u "$1" 2>/dev/null; }
+# A file's Windows path on the prefix's drive Z:, the root (checked above),
+# written without a Wine call, which under load now and then ends at once,
+# having started nothing, and answers nothing.
+windows_path() { printf 'Z:%s\n' "$1" | sed 's|/|\\|g'; }
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\teaching-programs'
 # What a console exercise writes on an empty input, as its Linux build writes
 # it, with Windows' line ends; through the launcher, its closing line follows.
@@ -293,7 +298,7 @@ check_install() {
   count=0
   for link in "$menu"/*.lnk; do
     count=$((count + 1))
-    "$run" "$read_shortcut" "$("$run" winepath -w "$link" 2>/dev/null)" | tr -d '\r' >"$work/link"
+    "$run" "$read_shortcut" "$(windows_path "$link")" | tr -d '\r' >"$work/link"
     target=$(sed -n 1p "$work/link")
     arguments=$(sed -n 2p "$work/link")
     start_in=$(sed -n 3p "$work/link")
@@ -435,9 +440,9 @@ cp "$fake_compiler" "$work/fake/windres.exe"
 for program in $programs; do
   mv "$work/kod/$program/$program.exe" "$work/built/"
   rm -f "$work/fake.log"
-  (cd "$work/kod/$program" && WINEPATH=$("$run" winepath -w "$work/fake" 2>/dev/null) \
-    FAKE_COMPILER_LOG=$("$run" winepath -w "$work/fake.log" 2>/dev/null) \
-    FAKE_COMPILER_PROGRAMS=$("$run" winepath -w "$work/built" 2>/dev/null) \
+  (cd "$work/kod/$program" && WINEPATH=$(windows_path "$work/fake") \
+    FAKE_COMPILER_LOG=$(windows_path "$work/fake.log") \
+    FAKE_COMPILER_PROGRAMS=$(windows_path "$work/built") \
     "$run" cmd /c zbuduj.bat </dev/null >"$work/out" 2>&1) || fail "kod/$program/zbuduj.bat failed under cmd: $(cat "$work/out")"
   "$source/packaging/windows/tests/build_as_zbuduj" --print "$work/kod/$program" >"$work/expected.log"
   diff "$work/expected.log" "$work/fake.log" >&2 || fail "cmd runs kod/$program/zbuduj.bat otherwise"
