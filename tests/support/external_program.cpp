@@ -287,8 +287,8 @@ void ExternalProgram::Click(Window window, int x, int y, int button)
     CaughtUp();
 }
 
-// A window manager sees a press first, and passes it on, and it shows a new
-// window and gives it the focus; the program then handles what it passed on.
+// A window manager sees a press first and passes it on, and it shows a new
+// window and gives it the focus; then the program handles what came to it.
 void ExternalProgram::CaughtUp()
 {
     if (!WindowManagerCaughtUp(display_, Patience))

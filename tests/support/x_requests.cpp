@@ -180,15 +180,12 @@ bool WindowManagerCaughtUp(Display* display, std::chrono::milliseconds within)
         return event->type == PropertyNotify && event->xproperty.window == a->window &&
                event->xproperty.atom == a->extents;
     };
+    XEvent event;
     bool answered = false;
-    for (auto end = std::chrono::steady_clock::now() + within; !answered;) {
-        XEvent event;
-        answered = XCheckIfEvent(display, &event, answer, reinterpret_cast<XPointer>(&awaited));
-        if (!answered && std::chrono::steady_clock::now() > end)
-            break;
-        if (!answered)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    for (auto end = std::chrono::steady_clock::now() + within;
+         !(answered = XCheckIfEvent(display, &event, answer, reinterpret_cast<XPointer>(&awaited))) &&
+         std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     XDestroyWindow(display, asking);
     XFlush(display);
     return answered;
