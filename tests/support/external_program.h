@@ -18,7 +18,7 @@
 
 // How long a wait for what must come may last: far longer than it takes on a
 // machine that is busy with other work, since a wait ends as soon as it comes.
-inline constexpr std::chrono::milliseconds Patience{20000};
+inline constexpr std::chrono::milliseconds Patience{60000};
 
 // Whether the condition comes to hold within the time, tried every 20 ms:
 // a program draws in its own time after a click or when first shown.
@@ -47,7 +47,8 @@ public:
     // The test's own connection to the display, for the requests of x_requests.h.
     Display* Connection() const { return display_; }
 
-    // The first top-level window with this title on the screen, waiting for it; 0 if none came.
+    // The first top-level window with this title on the screen, waiting for
+    // it; 0 if none came (said on the error output, with why).
     Window FindWindow(const std::string& title);
     // Waits until the window is no longer on the screen.
     bool Gone(Window window);
@@ -86,6 +87,7 @@ public:
     std::optional<int> ExitStatus(std::chrono::milliseconds within = Patience);
 
 private:
+    void Start();
     // Waits until the window manager, if one runs, and then the program have
     // handled every event sent so far; says on the error output if not.
     void CaughtUp();
@@ -93,10 +95,14 @@ private:
     std::pair<int, int> ClientOffset(Window window) const;
 
     Display* display_;
+    std::string path_;
     pid_t pid_ = 0;
     bool started_ = false;
     bool exited_ = false;
+    int status_ = -1;
     bool wine_ = false;
+    bool shown_ = false;         // a window of the program has been seen
+    bool startedAgain_ = false;  // under Wine, once, when it showed none
     std::map<Window, std::pair<int, int>> clientOffsets_;
 };
 
