@@ -1,21 +1,20 @@
 # Reads programs.list at the root: PROGRAMS, CONSOLE_PROGRAMS and
 # WINDOWED_PROGRAMS name the programs, PROGRAM_DESCRIPTION_<name> says what
-# each does; WAITED_PROGRAMS are the console programs marked console+wait,
-# whose menu entries wait for Enter once they have ended, with ENDED_LINE. A
-# change to the list configures the build again.
+# each does. ENDED_LINE is what a console program's window says when, once
+# the program has ended, it waits for Enter. A change to the list configures
+# the build again.
 set(PROGRAM_LIST ${CMAKE_CURRENT_LIST_DIR}/../programs.list)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROGRAM_LIST})
 file(STRINGS ${PROGRAM_LIST} program_lines ENCODING UTF-8)
 set(PROGRAMS "")
 set(CONSOLE_PROGRAMS "")
 set(WINDOWED_PROGRAMS "")
-set(WAITED_PROGRAMS "")
 set(ENDED_LINE "Program sie zakonczyl. Nacisnij Enter, aby zamknac okno.")
 foreach(line IN LISTS program_lines)
   if(line MATCHES "^#" OR line MATCHES "^[ \t]*$")
     continue()
   endif()
-  if(NOT line MATCHES "^([a-z_0-9]+)[ \t]+(console|console\\+wait|window)[ \t]+(.+)$")
+  if(NOT line MATCHES "^([a-z_0-9]+)[ \t]+(console|window)[ \t]+(.+)$")
     message(FATAL_ERROR "programs.list: not a program's line: ${line}")
   endif()
   list(APPEND PROGRAMS ${CMAKE_MATCH_1})
@@ -24,9 +23,6 @@ foreach(line IN LISTS program_lines)
     list(APPEND WINDOWED_PROGRAMS ${CMAKE_MATCH_1})
   else()
     list(APPEND CONSOLE_PROGRAMS ${CMAKE_MATCH_1})
-  endif()
-  if(CMAKE_MATCH_2 STREQUAL console+wait)
-    list(APPEND WAITED_PROGRAMS ${CMAKE_MATCH_1})
   endif()
 endforeach()
 

@@ -1,5 +1,5 @@
 // The game's rows of the window cases' table (tests/windows/window_cases.h)
-// on the FLTK back end, with real clicks on a virtual display, at the
+// on the FLTK back end, with real clicks and keys on a virtual display, at the
 // display's density, on a bare display and under a window manager.
 #include <gtest/gtest.h>  // before the toolkit, whose X headers define None
 
@@ -65,6 +65,33 @@ TEST_F(GameCases, TheWinAnnouncementsShowInPolish)
             ClickWidget(komorka(k)->Widget());
         Settle();
         EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(GameCases, TheKeyboardAlonePlaysTheGameToAWin)
+{
+    if (const char* why = WhyUnshown(KeyboardWinUnshown, BackEnd::Fltk))
+        GTEST_SKIP() << why;
+    for (const KeyboardWinCase& c : KeyboardWinCases) {
+        if (&c != &KeyboardWinCases.front()) {  // "Od nowa", by the keyboard too
+            Form1->Button1->Widget()->take_focus();
+            Keys(Window(), "space");
+        }
+        ASSERT_EQ(Fl::focus(), Form1->Button1->Widget()) << c.what;
+        std::string shown;
+        WhenBoxOpens([&](TMessageBoxWindow& box) {
+            for (int i = 0; i < box.children(); ++i)
+                if (const char* label = box.child(i)->label(); label && std::string(label) != "OK")
+                    shown = label;
+            Keys(&box, "Return");
+        });
+        for (const KeyboardStep& step : c.steps) {
+            Keys(Window(), step.keys);
+            EXPECT_NE(stan_pola(step.plays), 'n')
+                << c.what << ": \"" << step.keys << "\" played no cell " << step.plays;
+        }
+        ASSERT_TRUE(PumpUntil([] { return !Fl::modal(); })) << c.what << ": Return closes the box";
+        EXPECT_EQ(shown, c.shown) << c.what;
     }
 }
 

@@ -1,17 +1,20 @@
 // The game's window at the density it is run at (96, 120, 144 and 192 pixels
 // per inch): every cell and the indicator covered edge to edge by their
-// pictures, the overlap strips showing and taking the higher cell, and the
-// boxes' texts whole. Expected places come from the design's own scaling.
+// pictures, the overlap strips showing and taking the higher cell, the
+// focused cell's ring, and the boxes' texts whole. Expected places come from
+// the design's own scaling.
 #include <gtest/gtest.h>  // before the toolkit, whose X headers define None
 
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Unit1.h"
 #include "design_density.h"
+#include "focus_ring.h"
 #include "gra.h"
 #include "plain_bitmap.h"
 #include "start_values.h"
@@ -168,6 +171,43 @@ TEST_F(GameDensity, ClicksInTheStripsTakeTheHighestFreeCell)
         ClickAt(Form1->Window(), c.x, c.y);
         EXPECT_EQ(Board(), c.board) << "click at " << c.x << "," << c.y;
     }
+}
+
+// Tab takes the focus round the cells; the focused one shows a ring on each
+// side of the part of it that shows, at least 2 pixels (more as the density
+// grows) that stand out 3:1 against what they cover, and the ring goes with
+// the focus.
+TEST_F(GameDensity, TheFocusedCellShowsARingOnEverySideOfItsShownPart)
+{
+    const Rect first = CellPlace(1), last = CellPlace(9);
+    const Rect board = {first.x, first.y, last.x + last.w - first.x, last.y + last.h - first.y};
+    const std::vector<unsigned long> unfocused = Colours(board);
+    const int need = std::max(2, scale_(2));
+    for (int k = 1; k <= 9; ++k) {
+        Keys(Form1->Window(), "Tab");
+        ASSERT_EQ(Fl::focus(), komorka(k)->Widget());
+        // The part of the cell that the higher cells right of it and under it leave.
+        Rect shown = CellPlace(k);
+        if (k % 3)
+            shown.w = CellPlace(k + 1).x - shown.x;
+        if (k <= 6)
+            shown.h = CellPlace(k + 3).y - shown.y;
+        const std::vector<unsigned long> focused = Colours(board);
+        ASSERT_EQ(focused.size(), unfocused.size());
+        const std::array<int, 4> ring =
+            RingWidths(unfocused, focused, board.w, shown.x - board.x, shown.y - board.y, shown.w, shown.h);
+        const char* const sides[4] = {"left", "right", "top", "bottom"};
+        for (int side = 0; side < 4; ++side)
+            EXPECT_GE(ring[side], need) << "the " << sides[side] << " of cell " << k;
+        int outside = 0;
+        for (int y = board.y; y < board.y + board.h; ++y)
+            for (int x = board.x; x < board.x + board.w; ++x)
+                outside += !shown.Contains(x, y) && RingChanged(unfocused, focused, board.w, x - board.x, y - board.y);
+        EXPECT_EQ(outside, 0) << "pixels changed outside cell " << k << ", or left from the cell before";
+    }
+    Keys(Form1->Window(), "Tab");
+    ASSERT_EQ(Fl::focus(), Form1->Button1->Widget());
+    EXPECT_EQ(Colours(board), unfocused) << "the ring goes with the focus";
 }
 
 // Every part of the box lies inside it, clear of the others, and every text

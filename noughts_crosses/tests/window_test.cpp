@@ -1,6 +1,7 @@
-// The game's window driven with real clicks on a virtual display. Each test
-// runs in a working folder of its own holding a copy of img/, where it may
-// remove pictures or replace them with plain colours that are easy to tell apart.
+// The game's window driven with real clicks and keys on a virtual display.
+// Each test runs in a working folder of its own holding a copy of img/, where
+// it may remove pictures or replace them with plain colours that are easy to
+// tell apart.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
@@ -150,10 +151,11 @@ TEST_F(GameWindow, LaidOutAsDesignedAndKeepsItsLayoutWhenResized)
     ASSERT_EQ(icon.size(), 2u + 32 * 32);
     EXPECT_EQ(std::vector<long>(icon.begin(), icon.begin() + 2), std::vector<long>({32, 32}));
 
-    // Button1 has the focus and keeps it: nothing else takes it.
+    // Button1 has the focus at start; Tab goes on to the cells in their
+    // order (the keyboard's play is one of the window cases).
     EXPECT_EQ(Fl::focus(), Form1->Button1->Widget());
     Keys(w, "Tab Tab Tab");
-    EXPECT_EQ(Fl::focus(), Form1->Button1->Widget());
+    EXPECT_EQ(Fl::focus(), Form1->pole3->Widget());
 
     // The window can be resized; the controls stay where they are.
     Xdo("windowsize --sync " + XidOf(w) + " 700 420");
@@ -223,6 +225,78 @@ TEST_F(GameWindow, TheHigherCellLiesOnTopAndAClickMovesDownOnceItIsTaken)
     EXPECT_EQ(PixelAt(Window(), stripX, stripY), Nought) << "after a whole redraw too";
     EXPECT_EQ(PixelAt(Window(), corner, 170), Nought);
     EXPECT_TRUE(boxes.empty());
+}
+
+// A cell taken or disabled takes no focus by Tab, and one disabled while it is
+// free ignores Space and Enter as it ignores a click, even handed the focus.
+// A click on a cell leaves the focus where it was.
+TEST_F(GameWindow, ADisabledCellIgnoresTheKeysAndTabPassesOverIt)
+{
+    PlainPictures();
+    Start();
+    Play({1});
+    EXPECT_EQ(Fl::focus(), Form1->Button1->Widget()) << "a click moved the focus";
+    Form1->pole2->Enabled = false;
+    Keys(Window(), "Tab");
+    EXPECT_EQ(Fl::focus(), Form1->pole3->Widget()) << "Tab passes over the taken cell 1 and the disabled cell 2";
+    for (const char* key : {"space", "Return", "KP_Enter"}) {
+        Fl::focus(Form1->pole2->Widget());
+        Keys(Window(), key);
+        EXPECT_EQ(Board(), "onnnnnnnn x") << key << " played the disabled cell 2";
+    }
+    ClickWidget(Form1->pole2->Widget());
+    EXPECT_EQ(Board(), "onnnnnnnn x");
+}
+
+// A key held down (pressed again and again by the keyboard's repeat, with no
+// release between, as X tells a repeat) plays the focused cell once, not the
+// next ones the focus goes on to; let go and pressed again, it plays again.
+// The keys are handed to the toolkit as X would give them.
+TEST_F(GameWindow, AKeyHeldDownPlaysOneCellAndTabFindsTheFocusWhereNoneIs)
+{
+    PlainPictures();
+    Start();
+    Keys(Window(), "Tab");
+    auto send = [](int event, int key) {
+        Fl::e_keysym = key;
+        Fl::e_state = 0;
+        Fl::handle(event, Window());
+    };
+    for (int key : {int(' '), int(FL_Enter)}) {
+        for (int repeat = 0; repeat < 3; ++repeat)
+            send(FL_KEYBOARD, key);
+        send(FL_KEYUP, key);
+    }
+    EXPECT_EQ(Board(), "oxnnnnnnn o") << "one cell for each key held down";
+    send(FL_KEYBOARD, ' ');
+    EXPECT_EQ(Board(), "oxonnnnnn x") << "a key pressed again once let go";
+
+    // With no control focused (as when a closed box leaves none, with no
+    // window manager to give the window the focus back), Tab gives it back.
+    Fl::focus(nullptr);
+    send(FL_KEYBOARD, FL_Tab);
+    EXPECT_EQ(Fl::focus(), Form1->Button1->Widget());
+}
+
+// Each cell is named for where it lies and what it shows (the label, which
+// it does not draw; the toolkit has no interface for a screen reader).
+TEST_F(GameWindow, EachCellIsNamedForItsPlaceAndWhatItShows)
+{
+    Start();
+    Play({5, 3});
+    const struct {
+        TImage* cell;
+        const char* name;
+    } cells[] = {
+        {Form1->pole1, "Wiersz 1, kolumna 1: puste"},
+        {Form1->pole3, "Wiersz 1, kolumna 3: krzy\xC5\xBCyk"},
+        {Form1->pole5, "Wiersz 2, kolumna 2: k\xC3\xB3\xC5\x82ko"},
+        {Form1->pole7, "Wiersz 3, kolumna 1: puste"},
+        {Form1->pole8, "Wiersz 3, kolumna 2: puste"},
+    };
+    for (const auto& c : cells)
+        EXPECT_STREQ(c.cell->Widget()->label(), c.name) << c.cell->Name;
+    EXPECT_EQ(Form1->tura->Widget()->label(), nullptr) << "a picture that takes no click is not named";
 }
 
 TEST_F(GameWindow, OnlyALeftClickReleasedOverTheSameCellPlaysIt)

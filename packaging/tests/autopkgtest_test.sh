@@ -2,10 +2,11 @@
 # The installed package's tests (debian/tests), run by autopkgtest on the
 # package that package_test.sh built and kept, in a throwaway Debian root:
 # never on this machine itself. The root is made with mmdebstrap, holding
-# what the package and its tests depend on, and kept as a tarball in the
-# user's cache folder for the next runs; it is made again when a week old or
-# when those dependencies change. Skipped (status 77) when the package is the
-# one last tested here, or when this user cannot make or enter a root.
+# what the package needs, recommends and its tests depend on, and kept as a
+# tarball in the user's cache folder for the next runs, one for each set of
+# those packages; it is made again when a week old. Skipped (status 77) when
+# the package is the one last tested here, or when this user cannot make or
+# enter a root.
 # Usage: autopkgtest_test.sh <build folder>
 set -eu
 state="$1/package_test"
@@ -51,12 +52,13 @@ why=$(unshare $user_namespace --mount true 2>&1) || skip "no test root: no mount
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# What the root holds: the packages' dependencies and their tests', but the
-# packages themselves.
+# What the root holds: the packages' dependencies and what they recommend
+# (which apt installs with them), and their tests', but the packages
+# themselves.
 mkdir "$work/source"
 tar -C "$work/source" --strip-components=1 -xf "$tarball"
 needs=$( {
-  for deb in $debs; do dpkg-deb -f "$deb" Depends; done
+  for deb in $debs; do dpkg-deb -f "$deb" Depends; dpkg-deb -f "$deb" Recommends; done
   awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
        on && /^[ \t]/ { print; next }
        !/^#/ { on = 0 }' "$work/source/debian/tests/control"
@@ -65,9 +67,10 @@ needs=${needs%,}
 suite=$(awk -F= '$1 == "VERSION_CODENAME" { print $2 }' /etc/os-release)
 arch=$(dpkg --print-architecture)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/teaching-programs"
-root="$cache/$suite-$arch.tar"
-if [ ! -f "$root" ] || [ "$(cat "$root.includes" 2>/dev/null)" != "$needs" ] ||
-   [ -n "$(find "$root" -mtime +6)" ]; then
+# A root for each set of packages, named by their digest, so that runs that
+# need others (another checkout's, at the same time) keep theirs apart.
+root="$cache/$suite-$arch-$(printf '%s\n' "$needs" | sha256sum | cut -c 1-16).tar"
+if [ ! -f "$root" ] || [ -n "$(find "$root" -mtime +6)" ]; then
   echo "autopkgtest_test: making a $suite root in $root"
   mkdir -p "$cache"
   # Made beside its place and moved there whole, for any other run reading it.
@@ -79,7 +82,8 @@ if [ ! -f "$root" ] || [ "$(cat "$root.includes" 2>/dev/null)" != "$needs" ] ||
     fail "mmdebstrap could not make the root"
   }
   mv "$new" "$root"
-  printf '%s\n' "$needs" >"$root.includes"
+  # The roots of other sets, once a week old, are not needed any more.
+  find "$cache" -maxdepth 1 -name "$suite-$arch*" -mtime +6 ! -name "${root##*/}" -exec rm -f {} +
 fi
 
 # As root, autopkgtest's unshare runs with no user namespace (root needs

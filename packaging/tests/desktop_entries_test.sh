@@ -9,6 +9,8 @@ source=$2
 pty_dialogue=$3
 # shellcheck source=packaging/tests/install_setup.sh
 . "$source/packaging/tests/install_setup.sh"
+# shellcheck source=packaging/tests/typing_steps.sh
+. "$source/packaging/tests/typing_steps.sh"
 without_documentation
 
 # The stand-ins for the desktop's programs that an entry's command starts:
@@ -159,26 +161,57 @@ check_entry_in_opt() {
 }
 side_by_side check_entry_in_opt
 out=$(run_entry "$other/opt/teaching programs/share/applications/org.example.teaching_programs.count_to_ten.desktop" \
-      "$other" </dev/null) || fail "count_to_ten's entry in /opt failed"
-[ "$out" = "$(seq 10)" ] || fail "count_to_ten's entry in /opt wrote: $out"
+      "$other" </dev/null; echo .) || fail "count_to_ten's entry in /opt failed"
+[ "$out" = "$(seq 10)
+$ended." ] || fail "count_to_ten's entry in /opt wrote: $out"
 
 # Each console entry's command starts its program in a terminal titled with
-# its Polish name: with input at its end, the program's own output, then the
-# ended line where programs.list marks it.
+# its Polish name: with input at its end (no terminal to see the Enters
+# through), the program's own output, then the ended line.
 for program in $programs; do
   [ "$(kind "$program")" = console ] || continue
   entry="$root/usr/share/applications/org.example.teaching_programs.$program.desktop"
   direct=$("$lib/$program" </dev/null; echo .)
-  want="${direct%.}"
-  if waited "$program"; then want="$want$ended"; fi
   through=$(run_entry "$entry" "$root" </dev/null; echo .) || fail "$program's entry command failed"
-  [ "$through" = "$want." ] || fail "$program's entry command wrote: $through"
+  [ "$through" = "${direct%.}$ended." ] || fail "$program's entry command wrote: $through"
   [ "$(cat "$notes/title")" = "$(key "$entry" "Name[pl]")" ] || fail "$program's terminal is titled $(cat "$notes/title")"
 done
-# In its terminal, a program that waits itself closes on its own Enter.
-out=$(TERMINAL_STEPS="'?waits' '<\n' '?ends'" \
-      run_entry "$root/usr/share/applications/org.example.teaching_programs.hello.desktop" "$root"; echo .) ||
-  fail "hello's entry does not close on hello's one Enter"
-[ "$out" = "Hello world
-Wcisnij enter, aby zamknac program.." ] || fail "hello's entry wrote: $out"
+
+# In its terminal, no program's window closes before its last text could be
+# read, whatever was typed, and it asks for no Enter more than needed: each
+# case of the table, in the terminal the entry opens. The window shows the
+# program's output for what was typed, byte for byte, and the ended line
+# where it waits.
+# run_case <number> <program> <waits|closes> <typed>: one case; a failure is
+# noted in $work/case<number>/failed.
+run_case() {
+  # shellcheck disable=SC2059 # the case's text is printf's format
+  typed=$(printf "$4" | sed 's/{secret}/84/'; echo .); typed=${typed%.}
+  steps=$(typing_steps "$typed" '\n')
+  want=$(printf '%s' "$typed" | "$lib/$2"; echo .)
+  want=${want%.}
+  case $3 in
+    waits) steps="$steps '?waits' '?shows Nacisnij Enter' '<\\n' '?ends'"; want="$want$ended" ;;
+    closes) steps="$steps '?ends'" ;;
+  esac
+  notes="$work/case$1"
+  mkdir "$notes"
+  shown=$(TERMINAL_STEPS="$steps" \
+          run_entry "$root/usr/share/applications/org.example.teaching_programs.$2.desktop" "$root"; echo .) ||
+    { printf '%s, typed %s: the window does not do as it should (it %s): %s\n' "$2" "$4" "$3" "$shown" >"$notes/failed"
+      return; }
+  [ "$shown" = "$want." ] || printf '%s, typed %s: the window shows %s\n' "$2" "$4" "$shown" >"$notes/failed"
+}
+number=0
+pids=""
+while read -r program what typed; do
+  case $program in "" | "#"*) continue ;; esac
+  number=$((number + 1))
+  run_case "$number" "$program" "$what" "$typed" &
+  pids="$pids $!"
+done <"$source/packaging/tests/console_window_cases"
+for pid in $pids; do wait "$pid"; done
+failed=$(cat "$work"/case*/failed 2>/dev/null || true)
+[ -z "$failed" ] || fail "$failed"
+notes=$work
 echo "desktop_entries_test: the desktop entries are as they should be, and their commands do what they should"

@@ -27,8 +27,7 @@ install_into "$root" /usr
 
 list="$source/programs.list"
 programs=$(awk '!/^#/ && NF { print $1 }' "$list")
-kind() { awk -v name="$1" '!/^#/ && $1 == name { sub(/\+wait$/, "", $2); print $2 }' "$list"; }
-waited() { awk -v name="$1" '!/^#/ && $1 == name && $2 == "console+wait" { found = 1 } END { exit !found }' "$list"; }
+kind() { awk -v name="$1" '!/^#/ && $1 == name { print $2 }' "$list"; }
 launcher="$root/usr/bin/teaching-programs"
 lib="$root/usr/lib/teaching-programs"
 examples="$root/usr/share/teaching-programs/examples"
@@ -48,7 +47,8 @@ without_documentation() { rm -rf "$root/usr/share/doc"; }
 # metainfo give.
 changelog_date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$source/debian/changelog" | head -n 1)" +%Y-%m-%d)
 
-# What the launcher writes once a program it started with --wait has ended.
+# What the launcher writes once a program it started with --wait has ended,
+# when it then waits for Enter.
 ended="
 Program sie zakonczyl. Nacisnij Enter, aby zamknac okno.
 "

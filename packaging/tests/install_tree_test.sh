@@ -14,6 +14,7 @@ libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 expected=$(
   {
     echo "755 usr/bin/teaching-programs"
+    echo "755 usr/lib/teaching-programs/wait-if-unread"
     echo "644 usr/share/man/man1/teaching-programs.1"
     echo "644 usr/share/man/pl/man1/teaching-programs.1"
     echo "644 usr/share/teaching-programs/programs.list"

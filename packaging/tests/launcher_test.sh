@@ -32,7 +32,7 @@ in_terminal() {
 }
 in_terminal sweets '<4\n' '<10\n' '?ends' -- "$launcher" sweets_share
 in_terminal sweets_waited '<4\n' '<10\n' '?waits' '<\n' '?ends' -- "$launcher" --wait sweets_share
-in_terminal hello_waited '?waits' '<\n' '?waits' '<\n' '?ends' -- "$launcher" --wait hello
+in_terminal hello_waited '?waits' '<\n' '?ends' -- "$launcher" --wait hello
 
 # Without an argument: the programs of the list, a line each, with what they do.
 description() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' "$list"; }
@@ -106,6 +106,36 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$launcher" source month_days 2>"$work/e
 { [ "$status" -eq 0 ] && [ ! -s "$work/err" ]; } || fail "source month_days: status $status, $(cat "$work/err")"
 [ "$out" = "$(cat "$examples/month_days/miesiace_switch.cpp")" ] || fail "source month_days wrote: $out"
 
+# source, under a locale that is not UTF-8 or none: the pager in this
+# terminal, and the terminal opened on a display where no viewer opens the
+# file, run under a UTF-8 locale, which the sources' Polish letters need
+# (xterm under the C locale shows "miesiÄ…ca"). The stand-ins note the
+# charmap they run under.
+viewers="$work/viewers"
+mkdir "$viewers"
+printf '#!/bin/sh
+locale charmap >"%s/charmap"
+' "$work" >"$viewers/less"
+cp "$viewers/less" "$viewers/x-terminal-emulator"
+printf '#!/bin/sh
+exit 1
+' >"$viewers/xdg-open"
+chmod +x "$viewers"/*
+for locale in unset C POSIX; do
+  case $locale in
+    unset) set -- env -u LC_ALL -u LANG -u LC_CTYPE ;;
+    *) set -- env LC_ALL="$locale" ;;
+  esac
+  rm -f "$work/charmap"
+  "$pty_dialogue" '?ends' -- "$@" PATH="$viewers:$PATH" "$launcher" source month_days >/dev/null ||
+    fail "source in a terminal, locale $locale, failed"
+  [ "$(cat "$work/charmap" 2>/dev/null)" = UTF-8 ] || fail "under locale $locale the pager runs under: $(cat "$work/charmap")"
+  rm -f "$work/charmap"
+  DISPLAY=:99 "$@" PATH="$viewers:$PATH" "$launcher" source month_days >/dev/null </dev/null ||
+    fail "source on a display, locale $locale, failed"
+  [ "$(cat "$work/charmap" 2>/dev/null)" = UTF-8 ] || fail "under locale $locale the terminal runs under: $(cat "$work/charmap")"
+done
+
 # --terminal: a terminal that fails at once (as one without its font does)
 # gives way to the next; one that has run a while is the program's end.
 # Each stand-in does as TERMINAL_<name> says: fail at once, run a while and
@@ -136,7 +166,8 @@ in_stand_ins() {
 in_stand_ins works works
 { [ "$status" -eq 0 ] && [ "$started" = "x-terminal-emulator Witaj" ]; } || fail "--terminal: $status, $started"
 [ "$out" = "Hello world
-Wcisnij enter, aby zamknac program." ] || fail "--terminal's program wrote: $out"
+Wcisnij enter, aby zamknac program.
+Program sie zakonczyl. Nacisnij Enter, aby zamknac okno." ] || fail "--terminal's program wrote: $out"
 in_stand_ins fails works
 { [ "$status" -eq 0 ] && [ "$started" = "xterm Witaj" ]; } || fail "after a failed terminal: $status, $started"
 grep -qF "x-terminal-emulator failed to start (exit status 134)" "$work/err" || fail "--terminal said: $(cat "$work/err")"
@@ -148,23 +179,39 @@ in_stand_ins slow works
 
 # copy of a windowed program without teaching-programs-dev: the command that
 # installs it here, from its file where it lies (in the downloads, here), or
-# else where that file comes from.
+# from an archive apt has it from (not from the copy dpkg has installed, as on
+# a machine where the package is installed for /usr), or else where that file
+# comes from. A stand-in apt-cache answers as APT_HAS says: nothing, the
+# installed copy only, or an archive's.
 rm -rf "$root/usr/include/teaching-programs"
 version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source/debian/changelog")
 dev_deb="teaching-programs-dev_${version}_$(dpkg --print-architecture).deb"
 copies="$work/class copies"
-mkdir -p "$copies" "$HOME/Downloads"
-# copy_says <folder> <what it must say>
+mkdir -p "$copies" "$HOME/Downloads" "$work/apt"
+cat >"$work/apt/apt-cache" <<STUB
+#!/bin/sh
+case \$APT_HAS in
+  nothing) echo "N: Unable to locate package \$3" >&2; exit 0 ;;
+  installed) printf '%s:\n  Installed: $version\n  Candidate: $version\n  Version table:\n *** $version 100\n        100 /var/lib/dpkg/status\n' "\$3" ;;
+  archive) printf '%s:\n  Installed: (none)\n  Candidate: $version\n  Version table:\n     $version 500\n        500 file:/srv/classroom ./ Packages\n' "\$3" ;;
+esac
+STUB
+chmod +x "$work/apt/apt-cache"
+# copy_says <folder> <what apt has> <what it must say>
 copy_says() {
-  (cd "$copies" && "$launcher" copy desk_calculator "$1" >/dev/null 2>"$work/err") || fail "copy failed"
-  grep -qxF "$2" "$work/err" || fail "copy without teaching-programs-dev said: $(cat "$work/err")"
+  (cd "$copies" && APT_HAS=$2 PATH="$work/apt:$PATH" "$launcher" copy desk_calculator "$1" >/dev/null 2>"$work/err") ||
+    fail "copy failed"
+  grep -qxF "$3" "$work/err" || fail "copy without teaching-programs-dev, apt having $2, said: $(cat "$work/err")"
 }
-copy_says first "  sudo apt-get install ./$dev_deb"
-grep -qF "script/package" "$work/err" || fail "copy does not say where teaching-programs-dev comes from: $(cat "$work/err")"
+for has in nothing installed; do
+  copy_says "first $has" "$has" "  sudo apt-get install ./$dev_deb"
+  grep -qF "script/package" "$work/err" || fail "copy does not say where teaching-programs-dev comes from: $(cat "$work/err")"
+done
+copy_says archive archive "  sudo apt-get install teaching-programs-dev"
 : >"$HOME/Downloads/$dev_deb"
-copy_says second "  sudo apt-get install $HOME/Downloads/$dev_deb"
+copy_says second installed "  sudo apt-get install $HOME/Downloads/$dev_deb"
 : >"$copies/$dev_deb"
-copy_says third "  sudo apt-get install '$copies/$dev_deb'"
+copy_says third archive "  sudo apt-get install '$copies/$dev_deb'"
 
 # In Polish: every text of the launcher has its translation, and none is
 # left over (pl.po against the texts the launcher says), ...
@@ -175,22 +222,23 @@ untranslated=$(msgattrib --untranslated --no-obsolete "$work/merged.po" | grep '
 ! grep -q '^#~' "$work/merged.po" || fail "pl.po translates texts the launcher no longer has: $(grep '^#~ msgid' "$work/merged.po")"
 # ... and they show under a Polish locale, both as a Polish desktop sets it
 # (LANG, with the locale built here, as no system locale need be there) and
-# with LANGUAGE, which any locale but C lets choose: the list with what each
+# with LANGUAGE, under a locale or with none set: the list with what each
 # program does as the Polish menu says it, the usage, the errors; the line
 # that ends a waited program stays as it is.
 localedef -i pl_PL -f UTF-8 "$work/pl_PL.UTF-8" 2>/dev/null || [ -f "$work/pl_PL.UTF-8/LC_CTYPE" ] ||
   fail "the Polish locale cannot be built (localedef, from the package locales)"
 # polish <how> <command>...: the command under a Polish locale, set by LANG
-# or by LANGUAGE.
+# or by LANGUAGE, with a locale or alone.
 polish() {
   how=$1
   shift
   case $how in
     LANG) env -u LC_ALL LOCPATH="$work" LANG=pl_PL.UTF-8 "$@" ;;
     LANGUAGE) env -u LC_ALL LANGUAGE=pl LANG=C.UTF-8 "$@" ;;
+    LANGUAGE-alone) env -u LC_ALL -u LANG -u LC_MESSAGES LANGUAGE=pl "$@" ;;
   esac
 }
-for how in LANG LANGUAGE; do
+for how in LANG LANGUAGE LANGUAGE-alone; do
   shown=$(polish "$how" "$launcher")
   for program in $programs; do
     comment=$(key "$root/usr/share/applications/org.example.teaching_programs.$program.desktop" "Comment[pl]")
@@ -228,18 +276,21 @@ out=$(cat "$work/sweets")
 [ "$(cat "$work/sweets_waited.status")" -eq 0 ] || fail "sweets_share with --wait did not wait for Enter once ended"
 out=$(cat "$work/sweets_waited"; echo .)
 [ "$out" = "$sweets$ended." ] || fail "sweets_share with --wait wrote: $out"
-# A program that waits itself: its Enter first, then the launcher's.
-[ "$(cat "$work/hello_waited.status")" -eq 0 ] || fail "hello with --wait did not wait twice"
+# A program that has itself just waited for Enter: its Enter, and no other.
+[ "$(cat "$work/hello_waited.status")" -eq 0 ] || fail "hello with --wait did not end on its own Enter"
 out=$(cat "$work/hello_waited"; echo .)
 [ "$out" = "Hello world
-Wcisnij enter, aby zamknac program.$ended." ] || fail "hello with --wait wrote: $out"
+Wcisnij enter, aby zamknac program.." ] || fail "hello with --wait wrote: $out"
 
 # The program's exit status is passed on, with and without --wait.
 printf '#!/bin/sh\nexit 3\n' > "$lib/hello"
 status=0; "$launcher" hello </dev/null >/dev/null || status=$?
 [ "$status" -eq 3 ] || fail "the launcher ended with $status, not the program's 3"
-status=0; "$pty_dialogue" '?waits' '<\n' '?ends' -- "$launcher" --wait hello >/dev/null || status=$?
+status=0; "$pty_dialogue" '?ends' -- "$launcher" --wait hello >/dev/null || status=$?
 [ "$status" -eq 3 ] || fail "the launcher with --wait ended with $status, not the program's 3"
+printf '#!/bin/sh\nkill -TERM $$\n' > "$lib/hello"
+status=0; "$pty_dialogue" '?ends' -- "$launcher" --wait hello >/dev/null || status=$?
+[ "$status" -eq 143 ] || fail "the launcher with --wait ended with $status for a program ended by SIGTERM"
 
 # Each console entry's command starts its program: with input at its end,
 # the program's own output, then the ended line.

@@ -50,6 +50,23 @@ sed -i 's/Hello world/Hello class/' "$copies/hello/main.cpp" || fail "the copy o
 out=$(cd "$copies/hello" && make -s run </dev/null) || fail "make run of the changed copy failed"
 [ "$out" = "Hello class
 Wcisnij enter, aby zamknac program." ] || fail "the changed copy of hello wrote: $out"
+# Its CZYTAJ.md gives the steps, each of which works there: the commands in
+# backquotes, and the one that makes a fresh copy.
+readme="$copies/hello/CZYTAJ.md"
+# shellcheck disable=SC2016 # backquotes of the file, for sed
+steps=$(sed -n 's/^- `\([^`]*\)`.*/\1/p; s/^    teaching-programs //p' "$readme")
+[ "$(printf '%s\n' "$steps" | tr '\n' ,)" = "make,make run,make clean,copy hello ../hello-nowa," ] ||
+  fail "the copy's CZYTAJ.md gives the steps: $steps"
+printf '%s\n' "$steps" | while read -r step; do
+  # shellcheck disable=SC2086 # a step is its words
+  case $step in
+    copy\ *) set -- "$launcher" $step ;;
+    *) set -- $step ;;
+  esac
+  (cd "$copies/hello" && "$@" </dev/null >/dev/null) || fail "CZYTAJ.md's step fails: $step"
+done
+[ ! -e "$copies/hello/hello" ] || fail "make clean, as CZYTAJ.md says, left the program"
+grep -qF 'Hello world' "$copies/hello-nowa/main.cpp" || fail "CZYTAJ.md's fresh copy is not the program's own"
 # A file name with blanks and a dash, into a folder named by the pupil.
 (cd "$copies" && "$launcher" copy guess_number "my guess-number" >/dev/null) || fail "copying guess_number failed"
 out=$(cd "$copies/my guess-number" && make -s run </dev/null) || fail "make run of guess_number's copy failed"

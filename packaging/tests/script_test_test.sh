@@ -37,6 +37,8 @@ TOOL
 cat >"$work/bin/ctest" <<'TOOL'
 #!/bin/sh
 echo "ctest:$2" >>"$CALLS"
+# A test that leaves a folder of its own in the checkout, where $LEAVE says.
+if [ -n "${LEAVE:-}" ]; then mkdir -p "$LEAVE" && : >"$LEAVE/browser.cpython-311.pyc"; fi
 echo "$*" >>"$CALLS.ctest"
 if [ "$FAIL" = "ctest:$2" ]; then
   printf '50%% tests passed, 1 tests failed out of 2\n\nThe following tests FAILED:\n\t  2 - a.test (Failed)\n'
@@ -91,6 +93,14 @@ echo two >"$tree/tests/a.t"
 run with ctest:build "a tracked file changed"
 run with none "they failed in the last run"
 run without none "nothing changed since they passed"
+# A run whose tests leave files in the checkout, outside the build folders,
+# fails and names them; what was there before the run is no fault of it.
+mkdir "$tree/notes" && : >"$tree/notes/todo"
+status=0
+PATH="$work/bin:$PATH" CALLS="$work/calls" FAIL=none LEAVE=tests/web/__pycache__ "$tree/script/test" >"$work/out" 2>&1 ||
+  status=$?
+{ [ "$status" -ne 0 ] && grep -qx 'tests/web/' "$work/out" && ! grep -q '^notes' "$work/out"; } ||
+  fail "a run that left tests/web/__pycache__/: status $status, $(cat "$work/out")"
 # script/test <program> runs that program's tests but those under Wine and in
 # the browser, and keeps the build's settings, the Windows build's folder
 # among them, so that its other tests stay.

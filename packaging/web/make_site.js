@@ -63,8 +63,11 @@ function copy(from, relative) {
   write(relative, fs.readFileSync(from));
 }
 
+// The icon at 64 pixels, and at 128 for a dense screen: the theme's two
+// sizes have one name, so the site gives the second its own.
 function iconOf(program) {
-  return { src: 'icons/' + path.basename(program.icon), src2x: 'icons/' + path.basename(program.icon2x) };
+  const name = path.basename(program.icon, '.png');
+  return { src: `icons/${name}.png`, src2x: `icons/${name}-2x.png` };
 }
 
 function iconTag(program) {
@@ -103,7 +106,8 @@ Kod źródłowy pokolorowany przez highlight.js: <a href="highlight.js-LICENSE.t
 `;
 }
 
-// The program's sources, each highlighted, with a link that downloads it.
+// The program's sources, each highlighted, with a link that downloads it;
+// each takes the focus, so that its lines can be scrolled by keys.
 function sources(program) {
   return program.sources
     .map((source) => {
@@ -112,7 +116,7 @@ function sources(program) {
       const code = highlight(fs.readFileSync(source, 'utf8'));
       return `<figure class="file">
 <figcaption><code>${escape(name)}</code> <a href="${href(file)}" download>Pobierz plik</a></figcaption>
-<pre><code class="hljs cpp">${code}</code></pre>
+<pre tabindex="0"><code class="hljs cpp">${code}</code></pre>
 </figure>`;
     })
     .join('\n');
@@ -122,7 +126,7 @@ function programPage(program, run) {
   return page({
     title: `${program.title} · ${SITE_TITLE}`,
     icon: iconOf(program).src,
-    scripts: run.scripts,
+    scripts: run.scripts.concat(['source_download.js']),
     body: `<header class="top"><a href="index.html">← Wszystkie programy</a></header>
 <main>
 <h1>${iconTag(program)} ${escape(program.title)}</h1>
@@ -197,6 +201,7 @@ for (const [from, to] of [
   [path.join(site.console, 'console.css'), 'console.css'],
   [site.windowStyle, 'window.css'],
   [site.style, 'site.css'],
+  [site.sourceDownload, 'source_download.js'],
   [path.join(site.highlight, 'styles', 'a11y-light.css'), 'highlight.css'],
   [site.highlightLicence, 'highlight.js-LICENSE.txt'],
   [site.licence, 'LICENSE.txt'],

@@ -45,8 +45,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT"
 
 ; Shortcuts in the Start menu's folder, started in the install folder (the
 ; game's pictures are there), each to the program under its own name: a
-; console exercise that may end before its last answer can be read is its
-; launcher there, which keeps its window open until Enter.
+; console exercise's is its launcher there, which keeps its window open
+; until Enter.
 !macro PROGRAM name title
   CreateShortCut "$SMPROGRAMS\${PRODUCT}\${title}.lnk" "$INSTDIR\${name}.exe" "" "$INSTDIR\${name}.exe" 0
 !macroend

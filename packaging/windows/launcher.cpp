@@ -1,10 +1,13 @@
-// A console exercise that can end before its last answer could be read
-// starts through this launcher, built once for each such exercise under the
-// exercise's own name (PROGRAM): <PROGRAM>.exe, what a pupil double-clicks
-// in the zip's folder and what the Start menu starts, runs the exercise
-// itself, bez_czekania\<PROGRAM>.exe beside it, in the same console; once it
-// has ended, writes ENDED_LINE and keeps the window open until Enter, as the
-// Linux menu's launcher does.
+// A console exercise starts through this launcher, built once for each
+// exercise under the exercise's own name (PROGRAM): <PROGRAM>.exe, what a
+// pupil double-clicks in the zip's folder and what the Start menu starts,
+// runs the exercise itself, bez_czekania\<PROGRAM>.exe beside it, in the same
+// console; once it has ended, writes ENDED_LINE and keeps the window open
+// until Enter, whatever was typed, so that its last text can be read. It
+// waits even after an exercise that has just waited for Enter itself:
+// telling the pupil's last Enter from the exercise's output would take the
+// exercise's console from it (pipes in its place change how its C library
+// buffers and reads), and Windows 7 has no pseudo-console.
 #include <windows.h>
 
 #include <cstdio>

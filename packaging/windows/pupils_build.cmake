@@ -5,13 +5,15 @@
 # the files, include folders, definitions and libraries of the program's
 # targets here, so the pupil's build follows the project's.
 
-# The compile options of the pupils' builds (-std and the warnings as the
-# project's own build has them), one more a word more here. zbuduj.bat
+# The compile options of the pupils' builds: C++17, the level that GCC 8
+# (Code::Blocks 20.03's compiler) knows, which the layer keeps to (the
+# project's own build is C++20), and the warnings as the project's build has
+# them. zbuduj.bat
 # writes them on its "set FLAGS=" line, CMakeLists.txt one to a line. A
 # windowed program's own files, not the layer's, also take its texts'
 # character set (SOURCE_CHARSET_FLAGS), as in the project's build: on the
 # .bat's "set CHARSET=" line, in CMakeLists.txt's CHARSET.
-set(PUPIL_FLAGS -std=c++20 -O2 -Wall -Wextra)
+set(PUPIL_FLAGS -std=c++17 -O2 -Wall -Wextra)
 list(JOIN PUPIL_FLAGS " " FLAGS)
 
 set(pupil_templates ${CMAKE_CURRENT_SOURCE_DIR}/build_files)
@@ -30,6 +32,55 @@ function(pupil_path file program variable)
   else()
     message(FATAL_ERROR "${program}: the pupils' build would need ${file}, which kod/ does not hold")
   endif()
+endfunction()
+
+# codeblocks_project(<program> <type>): <program>.cbp in the program's folder
+# of kod/, the same build for Code::Blocks, whose F9 builds and runs it; type
+# 1 a console program, 0 a windowed one. It reads, as the folder names them:
+# cbp_own (the program's own .cpp files; a windowed program's take CHARSET),
+# cbp_layer (the layer's .cpp and .rc files), cbp_headers, cbp_includes,
+# cbp_definitions, cbp_libraries and cbp_rc_includes.
+function(codeblocks_project program type)
+  set(PROGRAM ${program})
+  set(TYPE ${type})
+  set(tab "\t\t\t")
+  set(COMPILER_LINES "")
+  foreach(option IN LISTS PUPIL_FLAGS)
+    string(APPEND COMPILER_LINES "${tab}<Add option=\"${option}\" />\n")
+  endforeach()
+  foreach(definition IN LISTS cbp_definitions)
+    string(APPEND COMPILER_LINES "${tab}<Add option=\"-D${definition}\" />\n")
+  endforeach()
+  foreach(include IN LISTS cbp_includes)
+    string(APPEND COMPILER_LINES "${tab}<Add directory=\"${include}\" />\n")
+  endforeach()
+  set(RESOURCE_LINES "")
+  foreach(include IN LISTS cbp_rc_includes)
+    string(APPEND RESOURCE_LINES "${tab}<Add directory=\"${include}\" />\n")
+  endforeach()
+  set(LINKER_LINES "${tab}<Add option=\"-static\" />\n")
+  foreach(library IN LISTS cbp_libraries)
+    string(APPEND LINKER_LINES "${tab}<Add library=\"${library}\" />\n")
+  endforeach()
+  set(UNIT_LINES "")
+  foreach(file IN LISTS cbp_own)
+    if(type STREQUAL 0)
+      string(APPEND UNIT_LINES "\t\t<Unit filename=\"${file}\">\n${tab}<Option compiler=\"gcc\" use=\"1\" "
+             "buildCommand=\"$compiler $options $includes ${SOURCE_CHARSET_FLAGS_TEXT} -c $file -o $object\" />\n"
+             "\t\t</Unit>\n")
+    else()
+      string(APPEND UNIT_LINES "\t\t<Unit filename=\"${file}\" />\n")
+    endif()
+  endforeach()
+  foreach(file IN LISTS cbp_headers cbp_layer)
+    if(file MATCHES "\\.rc$")
+      string(APPEND UNIT_LINES "\t\t<Unit filename=\"${file}\">\n${tab}<Option compilerVar=\"WINDRES\" />\n\t\t</Unit>\n")
+    else()
+      string(APPEND UNIT_LINES "\t\t<Unit filename=\"${file}\" />\n")
+    endif()
+  endforeach()
+  configure_file(${pupil_templates}/projekt.cbp.in pupils/${program}/${program}.cbp @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/${program}.cbp DESTINATION kod/${program})
 endfunction()
 
 # The sources (.cpp, .rc), include folders, definitions and system libraries
@@ -169,6 +220,18 @@ foreach(program IN LISTS WINDOWED_PROGRAMS)
     string(JOIN "" PICTURES ${PICTURES})
   endif()
   configure_file(${pupil_templates}/CMakeLists.txt.in pupils/${program}/CMakeLists.txt @ONLY)
+  set(cbp_own ${own})
+  set(cbp_layer ${layer} ${rc_files})
+  file(GLOB cbp_headers RELATIVE ${PROJECT_SOURCE_DIR}/${program} ${PROJECT_SOURCE_DIR}/${program}/*.h)
+  set(cbp_includes ${includes})
+  set(cbp_definitions ${definitions})
+  set(cbp_libraries ${libraries})
+  set(cbp_rc_includes "")
+  foreach(rc IN LISTS rc_files)
+    get_filename_component(rc_folder ${rc} DIRECTORY)
+    list(APPEND cbp_rc_includes ${rc_folder})
+  endforeach()
+  codeblocks_project(${program} 0)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/zbuduj.bat
                 ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/CMakeLists.txt
           DESTINATION kod/${program})
@@ -185,11 +248,33 @@ foreach(file IN LISTS platform_files)
   install(FILES ${file} DESTINATION kod/platform/${folder})
 endforeach()
 
-# A console exercise's zbuduj.bat builds its one .cpp file, whatever its name
-# (a for loop hands cmd's own name of it to g++), with what the Windows build
-# links into every exercise beside it (the console's code pages), which
-# kod/platform/console/ holds once; it starts the exercise in the same window
-# and waits for a key at the end.
+# cmd_pattern(<file name> <variable>): a pattern of cmd's "for" that matches
+# the name, in ASCII: each character but a letter, a digit, ".", "_" or "-"
+# (a space, a Polish letter, a dash) becomes "?", which matches one. The
+# .bat is ASCII, and the name in it must match no backup copy beside.
+function(cmd_pattern name variable)
+  set(pattern "")
+  string(LENGTH "${name}" length)
+  math(EXPR last "${length} - 1")
+  foreach(i RANGE ${last})
+    string(SUBSTRING "${name}" ${i} 1 byte)
+    string(HEX "${byte}" hex)
+    if(byte MATCHES "^[A-Za-z0-9._-]$")
+      string(APPEND pattern "${byte}")
+    elseif(hex STRLESS "80" OR hex STRGREATER_EQUAL "c0")
+      # An ASCII character or the first byte of a UTF-8 sequence.
+      string(APPEND pattern "?")
+    endif()
+  endforeach()
+  set(${variable} ${pattern} PARENT_SCOPE)
+endfunction()
+
+# A console exercise's zbuduj.bat builds its own .cpp file alone, by name
+# (not a backup copy beside it), and stops on its errors; a name outside
+# ASCII is found by a for loop, which hands cmd's own name of it to g++.
+# With it, what the Windows build links into every exercise beside it (the
+# console's code pages), which kod/platform/console/ holds once. It starts
+# the exercise in the same window and waits for a key at the end.
 set(console_files "")
 foreach(program IN LISTS CONSOLE_PROGRAMS)
   get_target_property(folder ${program} SOURCE_DIR)
@@ -203,21 +288,45 @@ foreach(program IN LISTS CONSOLE_PROGRAMS)
       list(APPEND beside "..\\platform\\console\\${name}")
     endif()
   endforeach()
-  set(PROGRAM ${program})
-  set(WHAT "cwiczenie ${program}")
-  set(FROM "z pliku .cpp w tym folderze")
-  string(JOIN " " line g++ %FLAGS% "\"%%f\"" ${beside} -o ${program}.exe -static)
-  set(BUILD "for %%f in (*.cpp) do ${line}")
+  get_filename_component(source_name ${CONSOLE_SOURCE_${program}} NAME)
+  cmd_pattern("${source_name}" pattern)
+  if(pattern STREQUAL source_name)
+    set(BUILD "")
+    set(source ${source_name})
+  else()
+    set(BUILD "rem Nazwa pliku cwiczenia ma znaki spoza ASCII (ten plik ma tylko ASCII):${CRLF}"
+              "rem we wzorcu ponizej kazdy z nich, i kazda spacja, to znak ?.${CRLF}"
+              "set ZRODLO=${CRLF}"
+              "for %%f in (${pattern}) do set ZRODLO=%%f${CRLF}")
+    string(JOIN "" BUILD ${BUILD})
+    set(source "\"%ZRODLO%\"")
+  endif()
+  string(JOIN " " line g++ %FLAGS% ${source} ${beside} -o ${program}.exe -static)
   if(beside)
     list(JOIN beside " " names)
-    set(BUILD "rem ${names} przelacza konsole na UTF-8${CRLF}"
+    set(BUILD "${BUILD}rem ${names} przelacza konsole na UTF-8${CRLF}"
               "rem na czas dzialania cwiczenia: polskie litery w jego napisach pokazuja sie${CRLF}"
-              "rem wtedy dobrze (patrz CZYTAJ.txt).${CRLF}"
-              "${BUILD}")
+              "rem wtedy dobrze (patrz CZYTAJ.txt).${CRLF}")
     string(JOIN "" BUILD ${BUILD})
   endif()
+  string(APPEND BUILD "${line}")
+  set(PROGRAM ${program})
+  set(WHAT "cwiczenie ${program}")
+  set(FROM "z jego pliku .cpp w tym folderze (nie z kopii obok)")
   set(RUN "${program}.exe${CRLF}echo.${CRLF}pause")
   configure_file(${pupil_templates}/zbuduj.bat.in pupils/${program}/zbuduj.bat @ONLY NEWLINE_STYLE CRLF)
+  set(cbp_own ${source_name})
+  set(cbp_layer "")
+  foreach(file IN LISTS beside)
+    string(REPLACE "\\" "/" file "${file}")
+    list(APPEND cbp_layer ${file})
+  endforeach()
+  set(cbp_headers "")
+  set(cbp_includes "")
+  set(cbp_definitions "")
+  set(cbp_libraries "")
+  set(cbp_rc_includes "")
+  codeblocks_project(${program} 1)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pupils/${program}/zbuduj.bat DESTINATION kod/${program})
 endforeach()
 if(console_files)

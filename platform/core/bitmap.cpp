@@ -3,7 +3,6 @@
 // in an EInvalidGraphic and never in a wild read or a huge allocation.
 #include "bitmap.h"
 
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -45,7 +44,9 @@ struct Channel {
         if (m == 0)
             return false;
         mask = m;
-        shift = std::countr_zero(m);
+        shift = 0;
+        while ((m >> shift & 1) == 0)
+            ++shift;
         max = m >> shift;
         return (max & (max + 1)) == 0;
     }

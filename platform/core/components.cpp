@@ -14,5 +14,6 @@ TComponent::~TComponent()
     while (!components_.empty())
         delete components_.back();  // each one leaves the list
     if (owner_)
-        std::erase(owner_->components_, this);
+        owner_->components_.erase(std::remove(owner_->components_.begin(), owner_->components_.end(), this),
+                                  owner_->components_.end());
 }

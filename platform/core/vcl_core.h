@@ -40,6 +40,46 @@ ScaledPart PartToScale(const TForm& form, int width, int height, int boxW, int b
 // controls hold, in that order (equal ones as they came); the others keep theirs.
 std::vector<TControl*> InTabOrder(std::vector<TControl*> controls);
 
+// --- the keyboard (keyboard.cpp) ---
+
+// Whether a control is a picture that answers a click (a game's cell): it
+// takes the focus, and Space or Enter plays it as a click does.
+bool AnswersClick(const TControl& control);
+// The order the focus goes round in on Tab: the controls in tab order, then
+// the pictures that answer a click, which have no tab order of their own, in
+// the order they came.
+std::vector<TControl*> FocusOrder(const std::vector<TControl*>& inTabOrder);
+// The controls in the order Tab (Shift+Tab: back) tries them from `from`
+// (nullptr: from none), round the focus order and ending with `from`: the
+// first that can take the focus now gets it.
+std::vector<TControl*> TabCandidates(const std::vector<TControl*>& focusOrder, const TControl* from, bool back);
+
+// A rectangle, in a window's pixels.
+struct Box {
+    int x, y, w, h;
+};
+// The part of a box that shows under the boxes drawn over it: cut at each of
+// its edges that one of them covers along the edge's whole length.
+Box ShownPart(Box box, const std::vector<Box>& over);
+// The focus ring of a picture: a dark frame at the edge of the part that
+// shows and a light one inside it, each `width` pixels, so that one of them
+// stands out against any picture.
+struct FocusRing {
+    Box outer, inner;  // the dark frame's and the light frame's outer edges
+    int width;
+};
+FocusRing FocusRingOf(const TForm& form, Box shown);
+// The four sides of a frame `width` pixels wide inside a box.
+std::vector<Box> FrameSides(Box box, int width);
+
+// --- what a screen reader reads (picture_names.cpp) ---
+
+// The name of a picture that answers a click, in Polish: where it lies among
+// the form's other such pictures (their row and column, counted by their
+// distinct tops and lefts) and what it shows, told by the name of the file
+// it was read from ("img/o.bmp": a nought).
+AnsiString PictureName(Box place, const std::vector<Box>& cells, const AnsiString& file);
+
 // Remembers the program's icon, as XPM text: the first one a form gives.
 void SetProgramIcon(const char* const* xpm);
 // That icon; nullptr while no form has given one.

@@ -9,7 +9,10 @@ namespace vcl_internal {
 // A rectangle on the screen, in screen pixels: its top-left corner and size.
 struct ScreenRect {
     int x = 0, y = 0, w = 0, h = 0;
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+    friend bool operator==(const ScreenRect& a, const ScreenRect& b)
+    {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    }
 };
 
 // A window's outer rectangle moved, each way, by the least amount that puts

@@ -66,11 +66,15 @@ void TControl::SetEnabled(const bool& enabled)
     Fl_Widget* widget = Widget();
     if (enabled == static_cast<bool>(widget->active()))
         return;
+    auto* window = dynamic_cast<FormWindow*>(widget->window());
+    // The focus goes on, as Tab takes it, rather than to no control at all.
+    if (!enabled && window && Fl::focus() == widget)
+        window->MoveFocus(false);
     if (enabled)
         widget->activate();
     else
         widget->deactivate();
-    if (auto* window = dynamic_cast<FormWindow*>(widget->window()))
+    if (window)
         window->UpdateCursor();
 }
 

@@ -96,6 +96,7 @@ void TMessageBoxWindow::Run()
     Fl_Window* owner = Application && Application->MainForm ? Application->MainForm->Window() : nullptr;
     ShowDialog(this, {.fixedSize = true, .dialog = true, .owner = owner && owner->shown() ? owner : nullptr});
     ok_->take_focus();
+    PictureBox::Released(0);  // the box has the keys now
     while (shown())
         Fl::wait();
 }

@@ -39,10 +39,32 @@ int FormWindow::handle(int event)
     case FL_LEAVE:
         pointerInside_ = false;
         break;
+    case FL_KEYBOARD:
+    case FL_SHORTCUT:  // what a key becomes while no control has the focus
+        // Tab and Shift+Tab go round the focus order, the pictures that
+        // answer a click among them.
+        if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)))
+            return MoveFocus(Fl::event_state() & FL_SHIFT) ? 1 : 0;
+        break;
+    case FL_KEYUP:
+        PictureBox::Released(Fl::event_key());
+        break;
     default:
         break;
     }
     return Fl_Double_Window::handle(event);
+}
+
+bool FormWindow::MoveFocus(bool back)
+{
+    std::vector<TControl*> controls;
+    for (int i = 0; i < children(); ++i)
+        controls.push_back(ControlOf(child(i)));
+    const TControl* from = Fl::focus() && Fl::focus()->parent() == this ? ControlOf(Fl::focus()) : nullptr;
+    for (TControl* c : TabCandidates(FocusOrder(controls), from, back))
+        if (c->Widget()->take_focus())
+            return true;
+    return false;
 }
 
 void FormWindow::UpdateCursor()
@@ -149,11 +171,9 @@ void TForm::Show()
         XMoveWindow(fl_display, fl_xid(window_), x, y);
         XFlush(fl_display);
     }
-    // The first control in tab order that can take the focus gets it.
+    // The first control in focus order that can take the focus gets it.
     if (!Fl::focus() || Fl::focus()->window() != window_)
-        for (int i = 0; i < window_->children(); ++i)
-            if (window_->child(i)->take_focus())
-                break;
+        window_->MoveFocus(false);
 }
 
 void TForm::Close()

@@ -21,6 +21,14 @@ struct TPicture::Drawn {
 
 namespace vcl_internal {
 
+int PictureBox::heldKey = 0;
+
+void PictureBox::Released(int key)
+{
+    if (key == heldKey || key == 0)
+        heldKey = 0;
+}
+
 PictureBox::PictureBox(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
 
 // A disabled box draws its picture unchanged.
@@ -28,18 +36,78 @@ void PictureBox::draw()
 {
     const TPicture::Drawn* drawn = picture ? picture->Image() : nullptr;
     const Fl_RGB_Image* image = drawn ? drawn->image.get() : nullptr;
-    if (!image)
+    if (image)
+        // Only the part that shows, straight from the pixels: the toolkit's
+        // copy of the whole picture on the X server fails for a very large one.
+        fl_draw_image(image->array, x(), y(), std::min(w(), image->w()), std::min(h(), image->h()), 3, image->w() * 3);
+    if (Fl::focus() != this || !parent())
         return;
-    // Only the part that shows, straight from the pixels: the toolkit's copy
-    // of the whole picture on the X server fails for a very large one.
-    fl_draw_image(image->array, x(), y(), std::min(w(), image->w()), std::min(h(), image->h()), 3, image->w() * 3);
+    // The ring, on the part that the boxes drawn after this one leave showing.
+    std::vector<Box> over;
+    for (int i = parent()->find(this) + 1; i < parent()->children(); ++i) {
+        const Fl_Widget* o = parent()->child(i);
+        if (o->visible())
+            over.push_back({o->x(), o->y(), o->w(), o->h()});
+    }
+    const auto* form = dynamic_cast<const TForm*>(ControlOf(this)->GetOwner());
+    if (!form)
+        return;
+    FocusRing ring = FocusRingOf(*form, ShownPart({x(), y(), w(), h()}, over));
+    fl_color(FL_BLACK);
+    for (const Box& side : FrameSides(ring.outer, ring.width))
+        fl_rectf(side.x, side.y, side.w, side.h);
+    fl_color(FL_WHITE);
+    for (const Box& side : FrameSides(ring.inner, ring.width))
+        fl_rectf(side.x, side.y, side.w, side.h);
+}
+
+void PictureBox::Repaint()
+{
+    if (Fl_Window* shownIn = window())
+        shownIn->damage(FL_DAMAGE_ALL, x(), y(), w(), h());
+    redraw();
+}
+
+void PictureBox::Shows(const AnsiString& file)
+{
+    if (!parent() || !AnswersClick(*ControlOf(this)))
+        return;
+    std::vector<Box> cells;
+    for (int i = 0; i < parent()->children(); ++i) {
+        Fl_Widget* c = parent()->child(i);
+        if (dynamic_cast<PictureBox*>(c) && AnswersClick(*ControlOf(c)))
+            cells.push_back({c->x(), c->y(), c->w(), c->h()});
+    }
+    copy_label(TextToUtf8(PictureName({x(), y(), w(), h()}, cells, file)).c_str());
 }
 
 // A click is the left button pressed on the box and released over it; a
 // release that follows a press elsewhere, or of another button, is none.
+// Space or Enter on the box that has the focus is a click too.
 int PictureBox::handle(int event)
 {
     switch (event) {
+    case FL_FOCUS:
+        if (!active_r() || !AnswersClick(*ControlOf(this)))
+            return 0;
+        Repaint();
+        return 1;
+    case FL_UNFOCUS:
+        Repaint();
+        return 1;
+    case FL_KEYBOARD: {
+        const int key = Fl::event_key();
+        if (Fl::focus() != this || !active_r() || !AnswersClick(*ControlOf(this)) ||
+            (key != ' ' && key != FL_Enter && key != FL_KP_Enter) ||
+            (Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META)))
+            return 0;
+        // A key held down clicks once, not again on the cell the focus goes on to.
+        if (key == heldKey)
+            return 1;
+        heldKey = key;
+        do_callback();
+        return 1;
+    }
     case FL_PUSH:
         pressed_ = Fl::event_button() == FL_LEFT_MOUSE;
         return 1;
@@ -93,9 +161,9 @@ void TPicture::LoadFromFile(const AnsiString& path)
     drawn_ = std::move(drawn);
     width_ = bitmap.width;
     height_ = bitmap.height;
-    if (Fl_Window* window = shownIn->window())
-        window->damage(FL_DAMAGE_ALL, shownIn->x(), shownIn->y(), shownIn->w(), shownIn->h());
-    shownIn->redraw();
+    auto* box = static_cast<PictureBox*>(shownIn);
+    box->Shows(path);
+    box->Repaint();
 }
 
 TImage::TImage(TForm* form, const TControlSpec& spec)

@@ -65,7 +65,8 @@ public:
 };
 
 // A picture box: draws its picture from the top-left corner, cut at its
-// bounds, clicked by the left button.
+// bounds, clicked by the left button. One that answers a click takes the
+// focus, shows it by a ring, and Space or Enter clicks it.
 class PictureBox : public Fl_Widget {
 public:
     PictureBox(int x, int y, int w, int h);
@@ -73,9 +74,18 @@ public:
 
     void draw() override;
     int handle(int event) override;
+    // Draws the box again with what lies under and over it.
+    void Repaint();
+    // Names the box for what it shows, read from the file (the label, which
+    // it does not draw).
+    void Shows(const AnsiString& file);
+    // Tells that a key was let go, wherever the focus is then; 0 for any key,
+    // as when a box opens and takes the keys.
+    static void Released(int key);
 
 private:
     bool pressed_ = false;  // the left button went down on this box and is still down
+    static int heldKey;     // the key that clicked a box and is still down; 0 for none
 };
 
 // --- the window of a form (forms.cpp) ---
@@ -89,6 +99,9 @@ public:
     int handle(int event) override;
     // The cursor of the topmost enabled control under the pointer.
     void UpdateCursor();
+    // Moves the focus as Tab (Shift+Tab: back) does, round the form's focus
+    // order from the control that has it; false when none could take it.
+    bool MoveFocus(bool back);
 
 private:
     static void CloseRequested(Fl_Widget*, void* form);

@@ -8,10 +8,10 @@ namespace {
 
 EM_JS(void, MakeControlElement,
       (int id, int form, const char* kind, int left, int top, int width, int height, const char* caption,
-       const char* face, int pixels),
+       const char* face, int pixels, int clickable),
       {
           VclPage.makeControl(id, form, UTF8ToString(kind), left, top, width, height, UTF8ToString(caption),
-                              UTF8ToString(face), pixels);
+                              UTF8ToString(face), pixels, clickable != 0);
       });
 EM_JS(void, SetElementName, (int id, const char* name), { VclPage.setName(id, UTF8ToString(name)); });
 EM_JS(void, SetElementEnabled, (int id, int enabled), { VclPage.setEnabled(id, enabled != 0); });
@@ -40,7 +40,7 @@ void vcl_internal::AttachWidget(TControl& control, TForm& form, const TControlSp
     MakeControlElement(made->id, form.Window()->id, made->kind, form.Scale(spec.Left), form.Scale(spec.Top),
                        form.Scale(spec.Width), form.Scale(spec.Height),
                        TextToUtf8(spec.Caption ? spec.Caption : "").c_str(), FontFace(spec.Font.Name),
-                       form.FontSize(spec.Font));
+                       form.FontSize(spec.Font), bool(control.OnClick));
     SetElementName(made->id, TextToUtf8(spec.Name ? spec.Name : "").c_str());
     SetElementHand(made->id, spec.Cursor == crHandPoint);
     if (!spec.Enabled)

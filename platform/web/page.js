@@ -2,11 +2,25 @@
 // page elements, the events they queue for the program's message loop, the
 // modal message box, the pop-up menu, the pictures read by name, and the
 // program's end. Linked into every windowed program (--pre-js).
-if ((typeof WebAssembly != "object" || typeof DecompressionStream != "function") && typeof document == "object")
+// Where the program cannot run (no WebAssembly, or no gzip reader to unpack
+// it), the page says so.
+var vclUnsupported = typeof WebAssembly != "object" || typeof DecompressionStream != "function";
+if (vclUnsupported && typeof document == "object") {
     document.addEventListener("DOMContentLoaded", function () {
-        (document.getElementById("vcl-screen") || document.body).textContent = "Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. " +
+        var screen = document.getElementById("vcl-screen") || document.body;
+        var message = document.createElement("p");
+        message.className = "status";
+        message.textContent = "Ta przeglądarka nie obsługuje WebAssembly albo jest za stara, więc nie może uruchomić programu. " +
             "Otwórz tę stronę w nowszej przeglądarce (np. Firefox, Chrome, Edge lub Safari).";
+        screen.textContent = "";
+        screen.appendChild(message);
     });
+    // The start-up below stops with an uncaught error where it finds no
+    // WebAssembly; given a stand-in, it waits for a program that never comes
+    // (instantiateWasm reads none).
+    if (typeof WebAssembly != "object")
+        window.WebAssembly = {};
+}
 
 var VclPage = (function () {
     "use strict";
@@ -52,29 +66,52 @@ var VclPage = (function () {
     // The controls of a window that can take the focus, in tab order.
     function focusable(win) {
         return Array.prototype.filter.call(win.client.children, function (node) {
-            return (node.tagName == "BUTTON" || node.tagName == "INPUT") && !node.disabled;
+            return (node.tagName == "BUTTON" || node.tagName == "INPUT") && !node.disabled && node.tabIndex >= 0;
         });
     }
-    // The whole window in the viewport, centred on whole pixels: scaled
-    // down, never up, keeping its proportions.
+    // The whole window in the viewport, centred on whole pixels: its client
+    // area scaled down, never up, keeping its proportions; the title bar
+    // keeps its size, so that its caption stays readable and its close
+    // button a finger's size on a phone.
     function fit(win) {
         var panel = win.node, room = screen();
-        var w = panel.offsetWidth, h = panel.offsetHeight;
-        var s = Math.min(1, (room.clientWidth - 8) / w, (window.innerHeight - 8) / h);
-        panel.style.transform = s < 1 ? "scale(" + s + ")" : "";
-        room.style.minHeight = Math.ceil(h * s + 8) + "px";
-        panel.style.left = Math.max(0, Math.floor((room.clientWidth - w * s) / 2)) + "px";
-        panel.style.top = Math.max(0, Math.floor((room.clientHeight - h * s) / 2)) + "px";
+        var w = win.client.offsetWidth, h = win.client.offsetHeight;
+        var frameW = panel.offsetWidth - panel.clientWidth, frameH = panel.offsetHeight - panel.clientHeight;
+        var bar = win.bar.offsetHeight;
+        var s = Math.min(1, (room.clientWidth - 8 - frameW) / w, (window.innerHeight - 8 - frameH - bar) / h);
+        win.client.style.transform = s < 1 ? "scale(" + s + ")" : "";
+        win.area.style.width = w * s + "px";
+        win.area.style.height = h * s + "px";
+        // A focus ring keeps its width on the screen however the client area is scaled.
+        panel.style.setProperty("--vcl-unit", String(1 / s));
+        var outerW = w * s + frameW, outerH = h * s + bar + frameH;
+        room.style.minHeight = Math.ceil(outerH + 8) + "px";
+        panel.style.left = Math.max(0, Math.floor((room.clientWidth - outerW) / 2)) + "px";
+        panel.style.top = Math.max(0, Math.floor((room.clientHeight - outerH) / 2)) + "px";
         win.scale = s;
     }
     // A label was sized to its text in the face it was designed with; ours
     // may be wider, so the size comes down until the text fits its width.
     function fitText(node) {
-        var size = parseFloat(node.style.fontSize);
-        while (size > 1 && node.scrollWidth > node.clientWidth) {
-            size -= 1;
+        var designed = parseFloat(node.style.fontSize);
+        var width = node.clientWidth, needed = node.scrollWidth;
+        if (needed <= width)
+            return;
+        function fits(size) {
             node.style.fontSize = size + "px";
+            return node.scrollWidth <= node.clientWidth;
         }
+        // The largest whole size that fits, looked for from the proportion's.
+        var size = Math.min(designed - 1, Math.max(1, Math.round(designed * width / needed)));
+        if (fits(size)) {
+            while (size + 1 < designed && fits(size + 1))
+                ++size;
+        } else {
+            while (size > 1 && !fits(size - 1))
+                --size;
+            --size;
+        }
+        node.style.fontSize = Math.max(1, size) + "px";
     }
     function pointIn(win, clientX, clientY) {
         var r = win.client.getBoundingClientRect();
@@ -82,27 +119,111 @@ var VclPage = (function () {
     }
     function drawPicture(item) {
         var dpr = window.devicePixelRatio || 1;
-        var canvas = item.node;
-        canvas.width = Math.round(item.w * dpr);
-        canvas.height = Math.round(item.h * dpr);
+        var canvas = item.canvas;
+        var ctx = canvas.getContext("2d");
+        // A new size clears the canvas; the same size is cleared by hand, cheaper.
+        if (canvas.width != Math.round(item.w * dpr) || canvas.height != Math.round(item.h * dpr)) {
+            canvas.width = Math.round(item.w * dpr);
+            canvas.height = Math.round(item.h * dpr);
+        } else {
+            ctx.clearRect(0, 0, canvas.width, canvas.height);
+        }
         if (!item.picture)
             return;
-        var ctx = canvas.getContext("2d");
         // Whole factors repeat the pixels; others smooth them, as on the desktop.
         ctx.imageSmoothingEnabled = !Number.isInteger(dpr);
         ctx.drawImage(item.picture, 0, 0, Math.round(item.shownW * dpr), Math.round(item.shownH * dpr));
     }
+    // What a picture shows, in Polish for a screen reader, by its file's
+    // name; a picture not listed is named by its file's name.
+    var PICTURE_WORDS = {nic: "puste", o: "kółko", osmall: "kółko", x: "krzyżyk", xsmall: "krzyżyk"};
+    function pictureWord(path) {
+        var name = path.replace(/^.*\//, "").replace(/\.[^.]*$/, "");
+        return Object.prototype.hasOwnProperty.call(PICTURE_WORDS, name.toLowerCase()) ? PICTURE_WORDS[name.toLowerCase()] : name;
+    }
+    // The row and column of a picture among the pictures of its window that
+    // answer a click (the cells of a board), counted from 1.
+    function placeOf(item) {
+        var lefts = [], tops = [];
+        elements.forEach(function (other) {
+            if (other && other.kind == "image" && other.clickable && other.form == item.form) {
+                if (lefts.indexOf(other.left) < 0)
+                    lefts.push(other.left);
+                if (tops.indexOf(other.top) < 0)
+                    tops.push(other.top);
+            }
+        });
+        function rank(list, value) {
+            return list.filter(function (v) {
+                return v < value;
+            }).length + 1;
+        }
+        return {row: rank(tops, item.top), column: rank(lefts, item.left)};
+    }
+    // A picture's name for a screen reader: what it shows, and a cell's place.
+    function describe(item) {
+        var what = item.path ? pictureWord(item.path) : "puste";
+        if (item.clickable) {
+            var at = placeOf(item);
+            item.node.setAttribute("aria-label", "Wiersz " + at.row + ", kolumna " + at.column + ": " + what);
+        } else {
+            item.node.setAttribute("aria-label", what);
+        }
+    }
+    // The pictures drawn again at the device's pixel ratio when it changes
+    // (the page zoomed, the window moved to a denser screen).
     var shownDpr = typeof window == "object" ? window.devicePixelRatio : 1;
-    if (typeof window == "object")
+    function redraw() {
+        if (window.devicePixelRatio == shownDpr)
+            return;
+        shownDpr = window.devicePixelRatio;
+        elements.forEach(function (item) {
+            if (item && item.kind == "image")
+                drawPicture(item);
+        });
+    }
+    function watchDensity() {
+        var query = window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+        query.addEventListener("change", function () {
+            redraw();
+            watchDensity();
+        }, {once: true});
+    }
+    // As on the desktop, the focus is not marked until a key is pressed.
+    if (typeof document == "object")
+        document.addEventListener("keydown", function () {
+            document.documentElement.classList.add("vcl-keyboard");
+        }, true);
+    var pictures = {};  // the pictures made, by their files' paths
+    var files = {};  // the bytes read, by path; null for a file that is not there
+    // The bytes of a file beside the page, or null; each read at most once.
+    var reading = {};
+    function read(path) {
+        if (!reading[path])
+            reading[path] = fetch(path, {cache: "no-store"}).then(function (response) {
+                return response.ok ? response.arrayBuffer() : null;
+            }).then(function (buffer) {
+                return buffer && new Uint8Array(buffer);
+            }, function () {
+                return null;
+            });
+        return reading[path];
+    }
+    // The files the page carries for a disk are the ones the program reads:
+    // over HTTP their reading starts at once, beside the program's start.
+    if (typeof location == "object" && location.protocol != "file:" && typeof window.VclFiles == "object")
+        Object.keys(window.VclFiles).forEach(read);
+    if (typeof window == "object") {
         window.addEventListener("resize", function () {
             elements.forEach(function (item) {
                 if (item && item.kind == "window" && item.shown)
                     fit(item);
-                else if (item && item.kind == "image" && window.devicePixelRatio != shownDpr)
-                    drawPicture(item);
             });
-            shownDpr = window.devicePixelRatio;
+            redraw();
         });
+        if (window.matchMedia)
+            watchDensity();
+    }
 
     function askMenu(win, clientX, clientY) {
         var p = pointIn(win, clientX, clientY);
@@ -159,11 +280,17 @@ var VclPage = (function () {
             close.title = "Zamknij";
             close.setAttribute("aria-label", "Zamknij");
             close.textContent = "\u2715";
-            var client = make("div", "vcl-client", panel);
+            // The client area lies in an area of its size as scaled to fit.
+            var area = make("div", "vcl-area", panel);
+            var client = make("div", "vcl-client", area);
             client.style.width = width + "px";
             client.style.height = height + "px";
             font(client, face, pixels);
-            var win = {id: id, kind: "window", node: panel, client: client, scale: 1, shown: false};
+            // What the program writes in a read-only box, said politely to a screen reader.
+            var said = make("div", "vcl-said", panel);
+            said.setAttribute("aria-live", "polite");
+            var win = {id: id, kind: "window", node: panel, bar: bar, area: area, client: client, said: said, scale: 1,
+                       shown: false};
             elements[id] = win;
             close.addEventListener("click", function () {
                 push(CLOSE, id);
@@ -177,39 +304,41 @@ var VclPage = (function () {
                 e.preventDefault();
                 askMenu(win, e.clientX, e.clientY);
             });
-            // A long press on a touch screen asks for the menu too.
-            var press = null;
+            // A long press on a touch screen asks for the menu too; a finger
+            // that moves scrolls the page and asks for nothing.
+            var press = null, from = null;
+            function release() {
+                clearTimeout(press);
+                press = null;
+            }
             client.addEventListener("touchstart", function (e) {
                 var t = e.touches[0];
-                clearTimeout(press);
+                release();
+                from = {x: t.clientX, y: t.clientY};
                 press = setTimeout(function () {
                     press = null;
-                    askMenu(win, t.clientX, t.clientY);
+                    askMenu(win, from.x, from.y);
                 }, 600);
             }, {passive: true});
-            ["touchend", "touchmove", "touchcancel"].forEach(function (name) {
-                client.addEventListener(name, function () {
-                    clearTimeout(press);
-                }, {passive: true});
+            client.addEventListener("touchmove", function (e) {
+                var t = e.touches[0];
+                if (!from || Math.abs(t.clientX - from.x) > 8 || Math.abs(t.clientY - from.y) > 8)
+                    release();
+            }, {passive: true});
+            ["touchend", "touchcancel"].forEach(function (name) {
+                client.addEventListener(name, release, {passive: true});
             });
+            // Tab and Shift+Tab go through the window's controls in their tab
+            // order, which is the page's, and on out of it to the page around.
             panel.addEventListener("keydown", function (e) {
                 if (e.key == "ContextMenu" || (e.key == "F10" && e.shiftKey)) {
                     e.preventDefault();
                     var r = (document.activeElement && client.contains(document.activeElement) ? document.activeElement : client).getBoundingClientRect();
                     askMenu(win, r.left + r.width / 2, r.top + r.height / 2);
-                } else if (e.key == "Tab" && !e.altKey && !e.ctrlKey && !e.metaKey) {
-                    // Tab goes round the window's controls, as on the desktop.
-                    var order = focusable(win);
-                    if (!order.length)
-                        return;
-                    e.preventDefault();
-                    var at = order.indexOf(document.activeElement);
-                    var next = at < 0 ? (e.shiftKey ? order.length - 1 : 0) : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;
-                    order[next].focus();
                 }
             });
         },
-        makeControl: function (id, form, kind, left, top, width, height, caption, face, pixels) {
+        makeControl: function (id, form, kind, left, top, width, height, caption, face, pixels, clickable) {
             var win = elements[form];
             var node;
             if (kind == "edit") {
@@ -218,6 +347,11 @@ var VclPage = (function () {
                 node.value = caption;
                 node.addEventListener("input", function () {
                     push(CHANGED, id);
+                });
+                // A press on a read-only box leaves the focus where it is, as on a disabled one.
+                node.addEventListener("mousedown", function (e) {
+                    if (node.readOnly)
+                        e.preventDefault();
                 });
             } else if (kind == "button") {
                 node = make("button", "vcl-button");
@@ -229,12 +363,19 @@ var VclPage = (function () {
             } else if (kind == "label") {
                 node = make("div", "vcl-label");
                 node.textContent = caption;
-            } else {
-                node = make("canvas", "vcl-image");
+            } else if (clickable) {
+                // A picture that answers a click is a button: it takes the
+                // focus, and Space or Enter presses it as a click does.
+                node = make("button", "vcl-image vcl-cell");
+                node.type = "button";
+                make("canvas", "", node).setAttribute("aria-hidden", "true");
                 node.addEventListener("click", function (e) {
-                    if (e.button == 0)
+                    if (e.button == 0 && node.getAttribute("aria-disabled") != "true")
                         push(CLICK, id);
                 });
+            } else {
+                node = make("canvas", "vcl-image");
+                node.setAttribute("role", "img");
             }
             node.style.left = left + "px";
             node.style.top = top + "px";
@@ -243,12 +384,18 @@ var VclPage = (function () {
             node.style.zIndex = String(id);  // later controls lie on top
             font(node, face, pixels);
             win.client.appendChild(node);
-            elements[id] = {id: id, kind: kind, form: form, node: node, w: width, h: height, picture: null};
+            var item = {id: id, kind: kind, form: form, node: node, left: left, top: top, w: width, h: height, picture: null,
+                        canvas: node.tagName == "CANVAS" ? node : node.firstChild, clickable: !!clickable};
+            elements[id] = item;
             if (kind == "image")
-                drawPicture(elements[id]);
+                drawPicture(item);
         },
         setName: function (id, name) {
-            elements[id].node.dataset.name = name;
+            var item = elements[id];
+            item.node.dataset.name = name;
+            // A read-only box is named by its component, as "Wynik".
+            if (item.kind == "edit")
+                item.node.setAttribute("aria-label", name.charAt(0).toUpperCase() + name.slice(1));
         },
         remove: function (id) {
             var item = elements[id];
@@ -259,7 +406,17 @@ var VclPage = (function () {
         setEnabled: function (id, enabled) {
             var item = elements[id];
             if (item.kind == "image") {
-                // A disabled picture takes no clicks: they reach what lies beneath.
+                // A disabled picture takes no clicks: they reach what lies
+                // beneath. A cell stays in the tab order, so that the board
+                // can be read by Tab, but presses nothing.
+                item.node.classList.toggle("vcl-disabled", !enabled);
+                if (item.clickable)
+                    item.node.setAttribute("aria-disabled", String(!enabled));
+            } else if (item.kind == "edit") {
+                // A disabled box is read-only, so that a screen reader reads
+                // it as it is, out of the tab order as on the desktop.
+                item.node.readOnly = !enabled;
+                item.node.tabIndex = enabled ? 0 : -1;
                 item.node.classList.toggle("vcl-disabled", !enabled);
             } else if (item.kind != "label") {
                 item.node.disabled = !enabled;
@@ -269,29 +426,40 @@ var VclPage = (function () {
             elements[id].node.classList.toggle("vcl-hand", !!hand);
         },
         setText: function (id, text) {
-            elements[id].node.value = text;
+            var item = elements[id];
+            item.node.value = text;
+            // What the program shows in a read-only box is its answer: said to a screen reader.
+            if (item.node.readOnly && text && elements[item.form].shown)
+                elements[item.form].said.textContent = text;
         },
         text: function (id) {
             return elements[id].node.value;
         },
-        setPicture: function (id, rgb, width, height, shownW, shownH) {
+        setPicture: function (id, path, rgb, width, height, shownW, shownH) {
             var item = elements[id];
-            var picture = document.createElement("canvas");
-            picture.width = width;
-            picture.height = height;
-            var ctx = picture.getContext("2d");
-            var image = ctx.createImageData(width, height);
-            for (var i = 0, j = 0; i < width * height; ++i, j += 3) {
-                image.data[4 * i] = rgb[j];
-                image.data[4 * i + 1] = rgb[j + 1];
-                image.data[4 * i + 2] = rgb[j + 2];
-                image.data[4 * i + 3] = 255;
+            // Each picture made once per page, and drawn from memory after that.
+            var picture = pictures[path];
+            if (!picture || picture.width != width || picture.height != height) {
+                picture = document.createElement("canvas");
+                picture.width = width;
+                picture.height = height;
+                var ctx = picture.getContext("2d");
+                var image = ctx.createImageData(width, height);
+                for (var i = 0, j = 0; i < width * height; ++i, j += 3) {
+                    image.data[4 * i] = rgb[j];
+                    image.data[4 * i + 1] = rgb[j + 1];
+                    image.data[4 * i + 2] = rgb[j + 2];
+                    image.data[4 * i + 3] = 255;
+                }
+                ctx.putImageData(image, 0, 0);
+                pictures[path] = picture;
             }
-            ctx.putImageData(image, 0, 0);
             item.picture = picture;
+            item.path = path;
             item.shownW = shownW;
             item.shownH = shownH;
             drawPicture(item);
+            describe(item);
         },
         // The controls in tab order: the page's order is the focus order.
         orderTabs: function (ids) {
@@ -307,6 +475,10 @@ var VclPage = (function () {
             win.shown = true;
             Array.prototype.forEach.call(win.client.querySelectorAll(".vcl-label"), fitText);
             fit(win);
+            elements.forEach(function (item) {
+                if (item && item.kind == "image" && item.form == id)
+                    describe(item);
+            });
             if (!win.client.contains(document.activeElement)) {
                 var order = focusable(win);
                 if (order.length)
@@ -487,7 +659,8 @@ var VclPage = (function () {
         },
         // Puts the file at path into the program's folder as the page has it:
         // beside the page, or, opened from a disk where that cannot be read,
-        // inside the page under the same name; 0 when it has none.
+        // inside the page under the same name; 0 when it has none. Each file
+        // is read once per page and kept (keptFile).
         fetchFile: async function (path) {
             var data = null;
             if (location.protocol == "file:") {
@@ -499,13 +672,17 @@ var VclPage = (function () {
                         data[i] = bytes.charCodeAt(i);
                 }
             } else {
-                try {
-                    var response = await fetch(path, {cache: "no-store"});
-                    if (response.ok)
-                        data = new Uint8Array(await response.arrayBuffer());
-                } catch (e) {
-                }
+                data = await read(path);
             }
+            files[path] = data;
+            return page.keptFile(path);
+        },
+        // The file at path put into the program's folder from what was read
+        // before: 1, or 0 when the page has none; -1 when not read yet.
+        keptFile: function (path) {
+            if (!Object.prototype.hasOwnProperty.call(files, path))
+                return -1;
+            var data = files[path];
             try {
                 FS.unlink(path);
             } catch (e) {
@@ -544,6 +721,9 @@ Module.noInitialRun = true;
 // The program's WebAssembly travels gzip'd inside its script (programWasm,
 // set at the script's end, so read once the script has run).
 Module.instantiateWasm = function (imports, receive) {
+    if (vclUnsupported)
+        return {};
+    performance.mark("vcl-script");
     Promise.resolve().then(function () {
         var text = atob(window.programWasm);
         var bytes = new Uint8Array(text.length);
@@ -552,8 +732,17 @@ Module.instantiateWasm = function (imports, receive) {
         var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
         return new Response(stream).arrayBuffer();
     }).then(function (buffer) {
-        return WebAssembly.instantiate(buffer, imports);
+        var compiled = WebAssembly.instantiate(buffer, imports);
+        // While it compiles, the browser readies its number formats, which the
+        // runtime asks for the decimal separator as it starts (their first use
+        // costs tens of milliseconds).
+        try {
+            new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+        } catch (e) {
+        }
+        return compiled;
     }).then(function (result) {
+        performance.mark("vcl-compiled");
         receive(result.instance, result.module);
     }, function (error) {
         VclPage.ended("Nie udało się wczytać programu.");
@@ -567,6 +756,7 @@ Module.onAbort = function () {
 Module.onRuntimeInitialized = function () {
     if (!VclPage.hasPage())
         return;
+    performance.mark("vcl-main");
     Promise.resolve(Module.ccall("main", "number", [], [], {async: true})).then(function (status) {
         VclPage.ended("Program zakończył działanie (kod wyjścia: " + status + ").");
     }, function (error) {

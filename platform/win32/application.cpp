@@ -81,17 +81,32 @@ HICON ProgramIcon(bool smallIcon)
     return icon;
 }
 
-// Enter on a focused push button presses it, as Space does.
-bool PressedFocusedButton(const MSG& message)
+// The keys the layer handles before the dialog keys: Tab and Shift+Tab go
+// round a form's focus order, the pictures that answer a click among its
+// controls; Enter on a focused push button presses it, as Space does; Space
+// or Enter on a focused picture that answers a click clicks it, once however
+// long it is held.
+bool HandledKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
+    if (message.message != WM_KEYDOWN)
         return false;
-    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+    const bool shift = GetKeyState(VK_SHIFT) < 0, others = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+    if (message.wParam == VK_TAB && !others)
+        return MoveFocus(GetAncestor(message.hwnd, GA_ROOT), shift);
+    if (shift || others || (message.wParam != VK_RETURN && message.wParam != VK_SPACE))
         return false;
     TControl* control = ControlOf(GetFocus());
-    if (!dynamic_cast<TButton*>(control))
+    if (!control)
         return false;
-    control->Click();
+    if (message.wParam == VK_RETURN && dynamic_cast<TButton*>(control)) {
+        control->Click();
+        return true;
+    }
+    if (!AnswersClick(*control) || !IsWindowEnabled(control->Widget()))
+        return false;
+    const bool repeated = message.lParam & (1 << 30);
+    if (!repeated)
+        control->Click();
     return true;
 }
 
@@ -122,9 +137,9 @@ bool HandleEvents()
     MSG message;
     if (GetMessageW(&message, nullptr, 0, 0) <= 0)
         return false;
-    if (PressedFocusedButton(message))
+    if (HandledKey(message))
         return true;
-    // Tab, Shift+Tab and Space as in a dialog box.
+    // The other dialog keys (Space on a button, the arrows) as in a dialog box.
     HWND top = GetAncestor(message.hwnd, GA_ROOT);
     if (top && IsDialogMessageW(top, &message))
         return true;

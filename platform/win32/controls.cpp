@@ -84,6 +84,9 @@ bool TControl::GetEnabled() const { return IsWindowEnabled(Widget()); }
 
 void TControl::SetEnabled(const bool& enabled)
 {
+    // The focus goes on, as Tab takes it, rather than to no control at all.
+    if (!enabled && GetFocus() == Widget())
+        MoveFocus(GetParent(Widget()), false);
     EnableWindow(Widget(), enabled);
     // The cursor follows at once, not at the pointer's next move.
     HWND form = GetParent(Widget());

@@ -97,6 +97,29 @@ FormWindow* FormWindowOf(HWND window)
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+bool MoveFocus(HWND window, bool back)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring_view(name) != FormClass)
+        return false;
+    const FormWindow* form = FormWindowOf(window);
+    if (!form)
+        return false;
+    for (TControl* c : TabCandidates(FocusOrder(InTabOrder(form->controls)), ControlOf(GetFocus()), back)) {
+        HWND control = c->Widget();
+        if (!IsWindowVisible(control) || !IsWindowEnabled(control) ||
+            !((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) || AnswersClick(*c)))
+            continue;
+        // An edit box taken by Tab has its whole text selected, as in a dialog box.
+        if (dynamic_cast<TEdit*>(c))
+            SendMessageW(control, EM_SETSEL, 0, -1);
+        SetFocus(control);
+        break;
+    }
+    return true;
+}
+
 FormWindow::~FormWindow()
 {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);

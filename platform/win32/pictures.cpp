@@ -86,6 +86,42 @@ Bitmap ShowingPart(Bitmap picture, const TForm& form, int boxW, int boxH)
     return kept;
 }
 
+// A window's rectangle in its parent's client pixels.
+Box PlaceOf(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+    return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
+            static_cast<int>(r.bottom - r.top)};
+}
+
+// The ring of the focused image, on the part of it that the windows above it
+// leave showing.
+void PaintFocusRing(HDC dc, HWND window, const TImage& image)
+{
+    const auto* form = dynamic_cast<const TForm*>(image.GetOwner());
+    if (!form)
+        return;
+    std::vector<Box> over;
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (IsWindowVisible(above))
+            over.push_back(PlaceOf(above));
+    const Box place = PlaceOf(window);
+    Box shown = ShownPart(place, over);
+    shown.x -= place.x;
+    shown.y -= place.y;
+    const FocusRing ring = FocusRingOf(*form, shown);
+    auto fill = [dc](Box frame, int width, int brush) {
+        for (const Box& b : FrameSides(frame, width)) {
+            RECT side{b.x, b.y, b.x + b.w, b.y + b.h};
+            FillRect(dc, &side, static_cast<HBRUSH>(GetStockObject(brush)));
+        }
+    };
+    fill(ring.outer, ring.width, BLACK_BRUSH);
+    fill(ring.inner, ring.width, WHITE_BRUSH);
+}
+
 void Paint(HWND window)
 {
     PAINTSTRUCT paint;
@@ -103,7 +139,23 @@ void Paint(HWND window)
         SelectObject(memory, previous);
         DeleteDC(memory);
     }
+    if (image && GetFocus() == window)
+        PaintFocusRing(dc, window, *image);
     EndPaint(window, &paint);
+}
+
+// Names a picture that answers a click for a screen reader, by its window's
+// text (which it does not draw), for where it lies and what it shows.
+void NameForReaders(TControl& image, const AnsiString& file)
+{
+    const FormWindow* form = FormWindowOf(GetParent(image.Widget()));
+    if (!form || !AnswersClick(image))
+        return;
+    std::vector<Box> cells;
+    for (TControl* c : form->controls)
+        if (AnswersClick(*c))
+            cells.push_back(PlaceOf(c->Widget()));
+    SetTextOf(image.Widget(), PictureName(PlaceOf(image.Widget()), cells, file));
 }
 
 }  // namespace
@@ -134,6 +186,10 @@ LRESULT CALLBACK ImageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
                 control->Click();
         return 0;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != window)
             pressedImage = nullptr;
@@ -160,6 +216,7 @@ void TPicture::LoadFromFile(const AnsiString& path)
     height_ = bitmap.height;
     drawn_->source = ShowingPart(std::move(bitmap), *form_, box.right, box.bottom);
     InvalidateRect(shownIn, nullptr, TRUE);
+    NameForReaders(*shownIn_, path);
 }
 
 namespace vcl_internal {

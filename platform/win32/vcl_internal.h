@@ -108,6 +108,10 @@ public:
 
 // The window of the form that a control belongs to.
 FormWindow* FormWindowOf(HWND window);
+// Moves the focus as Tab (Shift+Tab: back) does, round the focus order of the
+// form whose top-level window this is, from the control that has it; false
+// when the window is no form's.
+bool MoveFocus(HWND window, bool back);
 
 // Where the decimal separator is read again when Windows announces a change
 // of the international settings: the user's regional settings

@@ -208,6 +208,10 @@ class Browser:
             return ""
         log.seek(0)
         lines = [line.strip() for line in log.read().decode(errors="replace").splitlines() if line.strip()]
+        # Where no user namespace can be made (a chroot, say), its sandbox
+        # cannot start, which it explains at length.
+        if any("No usable sandbox" in line for line in lines):
+            return ": its sandbox needs user namespaces, which this machine does not allow"
         return ": " + lines[-1] if lines else ""
 
     def send(self, message):
@@ -225,6 +229,26 @@ class Browser:
         with self._lock:
             events, self._events = self._events, []
         return events
+
+    def wait_event(self, methods, session=None, match=None, timeout=None):
+        """Waits for the first event of one of the methods (in the session, if
+        given) whose params match; takes it from those events() returns, and
+        gives back its method and params."""
+        deadline = time.monotonic() + (timeout or self.timeout)
+        with self._lock:
+            while True:
+                for index, event in enumerate(self._events):
+                    params = event.get("params", {})
+                    if (event.get("method") in methods and (session is None or event.get("sessionId") == session)
+                            and (match is None or match(params))):
+                        del self._events[index]
+                        return event["method"], params
+                if self._closed:
+                    raise BrowserError("the browser has gone" + self._last_words())
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise BrowserError("waited in vain for " + " or ".join(methods))
+                self._arrived.wait(left)
 
     def open(self, url):
         """A new tab showing the url: a Tab."""

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The console of a console program's page, in headless Chromium, as a pupil
 meets it: what the transcript tables cannot see (the end as the page reports
-it, a crash, running again, editing, Polish letters, Ctrl+Z, a browser
+it, a crash, running again, editing, Polish letters, Ctrl+Z, pasting, a browser
 without WebAssembly).
 
     console_test.py <web/console folder> <console_fixture.js>
@@ -9,6 +9,7 @@ without WebAssembly).
 The page is made here around tests/web/console_fixture.cpp, built for the
 browser."""
 
+import json
 import os
 import shutil
 import sys
@@ -29,6 +30,14 @@ PAGE = """<!DOCTYPE html>
 SCREEN = "document.querySelector('#console .screen').textContent"
 STATUS = "document.querySelector('#console .status').textContent"
 STATE = "document.getElementById('console').dataset.state"
+LINE = "document.querySelector('#console .line').value"
+# What a paste of the text (a JSON string) gives the console's line.
+PASTE = """(() => {
+  const data = new DataTransfer();
+  data.setData('text/plain', %s);
+  document.querySelector('#console .line').dispatchEvent(
+    new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+})()"""
 
 
 class ConsolePage(unittest.TestCase):
@@ -92,12 +101,35 @@ class ConsolePage(unittest.TestCase):
         self.ends(tab, "ended", "Program zakończył działanie (kod wyjścia: 0).")
         self.assertTrue(tab.evaluate(SCREEN).endswith("Cześć\nab[ab]\nkoniec danych\n"))
 
-    def test_ctrl_z_then_enter_ends_the_input_as_on_windows(self):
-        tab = self.open()
-        tab.ctrl("z")
-        tab.type("\n")
-        self.ends(tab, "ended", "Program zakończył działanie (kod wyjścia: 0).")
-        self.assertTrue(tab.evaluate(SCREEN).endswith("Cześć\n^Z\nkoniec danych\n"))
+    def test_ctrl_z_then_enter_sends_what_stands_before_it_and_ends_the_input(self):
+        # As on Windows: the line up to Ctrl+Z is read without a line end, and then the end of input.
+        for typed, shown in (("", "^Z\n"), ("ab", "ab^Z\n[ab]\n")):
+            with self.subTest(typed=typed):
+                tab = self.open()
+                tab.type(typed)
+                tab.ctrl("z")
+                tab.type("\n")
+                self.ends(tab, "ended", "Program zakończył działanie (kod wyjścia: 0).")
+                self.assertEqual(tab.evaluate(SCREEN), "Cześć\n" + shown + "koniec danych\n")
+
+    def test_pasted_lines_are_sent_each_with_its_enter_and_a_last_partial_one_stays_on_the_line(self):
+        # (typed before, Left presses, pasted, left on the line, then the screen once "x" and Enter follow)
+        for typed, left, pasted, line, shown in (
+            ("", 0, "3\n4\n", "", "3\n4\n[3]\n[4]\nx\n[x]\n"),
+            ("", 0, "3\r\n4\r\n5", "5", "3\n4\n[3]\n[4]\n5x\n[5x]\n"),
+            # At the cursor: what stood after it follows the last pasted line.
+            ("ab", 1, "1\n2", "2b", "a1\n[a1]\n2xb\n[2xb]\n"),
+        ):
+            with self.subTest(pasted=pasted):
+                tab = self.open()
+                tab.type(typed)
+                for _ in range(left):
+                    tab.key("ArrowLeft", "ArrowLeft", 37)
+                tab.evaluate(PASTE % json.dumps(pasted))
+                self.assertEqual(tab.evaluate(LINE), line)
+                tab.type("x\n")
+                self.screen_shows(tab, shown)
+                self.assertEqual(tab.evaluate(SCREEN), "Cześć\n" + shown)
 
     def test_the_end_is_reported_with_its_exit_status_and_runs_again(self):
         tab = self.open()

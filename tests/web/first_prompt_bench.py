@@ -50,6 +50,12 @@ def run_once(url):
     return time, asked
 
 
+def console_page(path):
+    """Whether the page runs a console program."""
+    with open(path, encoding="utf-8") as page:
+        return 'id="console"' in page.read()
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.stderr.write(__doc__)
@@ -59,10 +65,9 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = "http://127.0.0.1:%d/" % server.server_address[1]
-    pages = sorted(name for name in os.listdir(site) if name.endswith(".js") and name != "console.js")
+    pages = sorted(name for name in os.listdir(site) if name.endswith(".html") and console_page(os.path.join(site, name)))
     print("%-24s %14s %12s" % ("page", "first prompt", "gzip'd"))
-    for script in pages:
-        page = script[:-3] + ".html"
+    for page in pages:
         times = []
         asked = []
         for _ in range(runs):

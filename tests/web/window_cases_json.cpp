@@ -35,7 +35,10 @@ int main()
                         Quoted(c.steps[j].second).c_str());
         std::printf("]}");
     }
-    std::printf("],\n\"MenuClick\": {\"x\": %d, \"y\": %d},\n\"WinCases\": [", MenuClickX, MenuClickY);
+    std::printf(
+        "],\n\"MenuClick\": {\"x\": %d, \"y\": %d},\n\"GameClient\": {\"width\": %d, \"height\": %d},\n"
+        "\"WinCases\": [",
+        MenuClickX, MenuClickY, GameClientWidth, GameClientHeight);
     for (std::size_t i = 0; i < WinCases.size(); ++i) {
         std::printf("%s{\"moves\": [", Separator(i));
         for (std::size_t j = 0; j < WinCases[i].moves.size(); ++j)

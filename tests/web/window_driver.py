@@ -27,6 +27,7 @@ class Keys:
     F10 = ("F10", "F10", 121, "")
     ARROW_DOWN = ("ArrowDown", "ArrowDown", 40, "")
     ARROW_UP = ("ArrowUp", "ArrowUp", 38, "")
+    SPACE = (" ", "Space", 32, " ")
 
 
 # The modifier bits of the protocol's input events, by the key that sets them.
@@ -139,7 +140,8 @@ def browser():
 class Page:
     """One program's page, in a tab of its own, in the language given."""
 
-    def __init__(self, bin_dir, program, lang="pl-PL", dpr=1, size=(800, 600), over="http", prepare=None):
+    def __init__(self, bin_dir, program, lang="pl-PL", dpr=1, size=(800, 600), over="http", prepare=None,
+                 phone=False):
         self.folder = Folder(bin_dir)
         if prepare:
             prepare(self.folder.path)
@@ -148,9 +150,10 @@ class Page:
         self.tab.call("Emulation.setLocaleOverride", {"locale": lang})
         agent = self.tab.evaluate("navigator.userAgent")
         self.tab.call("Network.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": lang})
-        # The viewport and its density, as a phone's or a dense screen's.
+        # The viewport and its density, as a dense screen's, or a phone's (its
+        # scroll bars over the page, the page's own viewport honoured).
         self.tab.call("Emulation.setDeviceMetricsOverride",
-                      {"width": size[0], "height": size[1], "deviceScaleFactor": dpr, "mobile": False})
+                      {"width": size[0], "height": size[1], "deviceScaleFactor": dpr, "mobile": phone})
         self.dpr = dpr
         url = self.folder.url if over == "http" else self.folder.file_url
         self.tab.call("Page.navigate", {"url": url(program + ".html")})
@@ -223,6 +226,46 @@ class Page:
             var e = document.activeElement;
             return e.dataset && e.dataset.name || e.getAttribute('role') || e.className;""")
 
+    def focus_side(self):
+        """Where the focus is: "window" (in a program's window), or "before" or
+        "after" it in the page."""
+        return self.js("""
+            var e = document.activeElement, w = document.querySelector('.vcl-window');
+            if (w.contains(e)) return 'window';
+            return w.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_PRECEDING ? 'before' : 'after';""")
+
+    def controls(self):
+        """Every button and box that takes a click in the window and its title
+        bar: name or class, and box in the viewport."""
+        return self.js("""
+            var all = document.querySelectorAll('.vcl-window button, .vcl-window input:not([readonly])');
+            return Array.prototype.map.call(all, function (e) {
+                var r = e.getBoundingClientRect();
+                return [e.dataset.name || e.className, r.left, r.top, r.width, r.height];
+            });""")
+
+    def window_rect(self):
+        """The window's box, frame and title bar too, in the viewport."""
+        return self.js("var r = document.querySelector('.vcl-window').getBoundingClientRect();"
+                       "return [r.left, r.top, r.width, r.height];")
+
+    def accessibility(self):
+        """The page's accessibility tree as Chromium gives it to a screen
+        reader, its ignored nodes left out: for each node a dict of its role,
+        name, value, properties ({name: value}) and text (the texts within it)."""
+        self.tab.call("Accessibility.enable")
+        nodes = {node["nodeId"]: node for node in self.tab.call("Accessibility.getFullAXTree")["nodes"]}
+
+        def text(node):
+            if node.get("role", {}).get("value") == "StaticText":
+                return node.get("name", {}).get("value", "")
+            return "".join(text(nodes[child]) for child in node.get("childIds", []) if child in nodes)
+
+        return [{"role": node.get("role", {}).get("value"), "name": node.get("name", {}).get("value"),
+                 "value": node.get("value", {}).get("value"), "text": text(node),
+                 "properties": {p["name"]: p["value"].get("value") for p in node.get("properties", [])}}
+                for node in nodes.values() if not node.get("ignored")]
+
     def ended(self):
         return self.js("var e = document.getElementById('vcl-end'); return e && !e.hidden ? e.querySelector('p').textContent : null")
 
@@ -294,13 +337,18 @@ class Page:
             raise AssertionError("nothing on the page is %s" % selector)
         return self.click_point(x, y)
 
-    def long_press(self, x, y, seconds=0.8):
-        """A finger held on a point of the client area (design pixels) of a touch screen."""
-        left, top, _, _ = self.rect()
-        point = [{"x": left + x, "y": top + y}]
+    def long_press(self, x, y, seconds=0.8, moved=(0, 0)):
+        """A finger held on a point of the client area (design pixels) of a
+        touch screen, moved by so many CSS pixels after it touched, for so
+        long as the page's own clock counts: its timers due by then have run."""
+        left, top = self.client_point(x, y)
         self.tab.call("Emulation.setTouchEmulationEnabled", {"enabled": True})
-        self.tab.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-        time.sleep(seconds)
+        self.tab.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": left, "y": top}]})
+        if moved != (0, 0):
+            self.tab.call("Input.dispatchTouchEvent",
+                          {"type": "touchMove", "touchPoints": [{"x": left + moved[0], "y": top + moved[1]}]})
+        self.js("return new Promise(function (done) { setTimeout(done, arguments[0]); })".replace(
+            "arguments[0]", str(int(seconds * 1000))))
         self.tab.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
         return self.settle()
 
@@ -377,7 +425,8 @@ class Page:
         read from its canvas on a grid of points; None for none of them."""
         size = self.js("return document.querySelector('.vcl-window [data-name=\"' + arguments[0] + '\"]').offsetWidth", name)
         samples = self.js("""
-            var canvas = document.querySelector('.vcl-window [data-name="' + arguments[0] + '"]');
+            var shown = document.querySelector('.vcl-window [data-name="' + arguments[0] + '"]');
+            var canvas = shown.tagName == 'CANVAS' ? shown : shown.querySelector('canvas');
             var f = canvas.width / arguments[1], ctx = canvas.getContext('2d'), out = [];
             for (var y = 1; y < arguments[1]; y += 3)
                 for (var x = 1; x < arguments[1]; x += 3) {

@@ -1,24 +1,28 @@
 // The Windows build of the game under Wine, started in a folder with its
-// pictures, played as a user plays it (xdotool) and read back through
-// windows_probe.exe and the screen: its controls where the design puts them
-// at the screen's density, the pictures shown, the hand over the free cells,
-// and a damaged picture refused in the error box while the game goes on.
+// pictures, played as a user plays it (xdotool: the mouse, or the keyboard
+// alone) and read back through windows_probe.exe and the screen: its
+// controls where the design puts them at the screen's density, the pictures
+// shown, the hand over the free cells, the focused cell's ring and the cells'
+// names, and a damaged picture refused in the error box while the game goes on.
 #include <gtest/gtest.h>
 
 #include <X11/extensions/Xfixes.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "external_program.h"
+#include "focus_ring.h"
 #include "window_cases.h"
 #include "working_folder.h"
 
@@ -29,15 +33,22 @@ namespace {
 using namespace std::chrono_literals;
 
 // The designed controls in the order the window stacks them for the keyboard
-// (the button, the one that takes the focus) and then the rest, each later
-// one of the description above the one before.
+// (the button, the one that takes the focus at start) and then the rest, each
+// later one of the description above the one before. A cell's text is its
+// name for a screen reader, which it does not draw.
 const std::vector<DesignedPlace> design = {
-    {"Button", "Od nowa", 344, 160, 177, 73},          {"TeachingProgramsImage", "", 528, 64, 30, 30},
-    {"Static", "Tura gracza:", 336, 56, 182, 37},      {"TeachingProgramsImage", "", 216, 216, 100, 100},
-    {"TeachingProgramsImage", "", 120, 216, 100, 100}, {"TeachingProgramsImage", "", 24, 216, 100, 100},
-    {"TeachingProgramsImage", "", 216, 120, 100, 100}, {"TeachingProgramsImage", "", 120, 120, 100, 100},
-    {"TeachingProgramsImage", "", 24, 120, 100, 100},  {"TeachingProgramsImage", "", 216, 24, 100, 100},
-    {"TeachingProgramsImage", "", 120, 24, 100, 100},  {"TeachingProgramsImage", "", 24, 24, 100, 100},
+    {"Button", "Od nowa", 344, 160, 177, 73},
+    {"TeachingProgramsImage", "", 528, 64, 30, 30},
+    {"Static", "Tura gracza:", 336, 56, 182, 37},
+    {"TeachingProgramsImage", "Wiersz 3, kolumna 3: puste", 216, 216, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 3, kolumna 2: puste", 120, 216, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 3, kolumna 1: puste", 24, 216, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 2, kolumna 3: puste", 216, 120, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 2, kolumna 2: puste", 120, 120, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 2, kolumna 1: puste", 24, 120, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 1, kolumna 3: puste", 216, 24, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 1, kolumna 2: puste", 120, 24, 100, 100},
+    {"TeachingProgramsImage", "Wiersz 1, kolumna 1: puste", 24, 24, 100, 100},
 };
 
 class GameUnderWine : public ::testing::Test {
@@ -137,7 +148,60 @@ TEST_F(GameUnderWine, TheWinAnnouncementsShowInPolish)
     }
 }
 
+TEST_F(GameUnderWine, TheKeyboardAlonePlaysTheGameToAWin)
+{
+    if (const char* why = WhyUnshown(KeyboardWinUnshown, BackEnd::Win32))
+        GTEST_SKIP() << why;
+    for (const KeyboardWinCase& c : KeyboardWinCases) {
+        Start();  // a fresh game for each: "Od nowa" has the focus
+        ASSERT_TRUE(Eventually([&] { return Controls().at(0).focused; })) << c.what;
+        for (const KeyboardStep& step : c.steps) {
+            std::istringstream keys(step.keys);
+            for (std::string key; keys >> key;)
+                program_->Key(window_, key);
+            ASSERT_TRUE(Eventually([&] { return !Cell(step.plays).enabled; }))
+                << c.what << ": \"" << step.keys << "\" played no cell " << step.plays;
+        }
+        std::vector<std::string> box;
+        ASSERT_TRUE(Eventually([&] { return !(box = ProbeWindows("box", "Koniec gry")).empty(); })) << c.what;
+        EXPECT_EQ(box.at(0), c.shown) << c.what;
+        Window shown = program_->FindWindow("Koniec gry");
+        ASSERT_NE(shown, 0u);
+        program_->Key(shown, "Return");
+        ASSERT_TRUE(program_->Gone(shown)) << c.what << ": Return closes the box";
+    }
+}
+
 // --- the Windows build's own cases ---
+
+// Tab gives cell 1 the focus, which it shows by a ring on each side of the
+// part of it that cells 2 and 4 leave showing, at least 2 pixels (more as the
+// density grows) that stand out 3:1 against what they cover; the ring goes
+// with the focus. Each cell's name tells what it shows.
+TEST_F(GameUnderWine, TheFocusedCellShowsARingAndEachCellIsNamedForWhatItShows)
+{
+    Start();
+    const ProbedControl one = Cell(1);
+    const int w = Cell(2).x - one.x, h = Cell(4).y - one.y;
+    const std::vector<unsigned long> unfocused = program_->SettledColours(window_, one.x, one.y, w, h);
+    program_->Key(window_, "Tab");
+    ASSERT_TRUE(Eventually([&] { return Cell(1).focused; }));
+    const std::array<int, 4> ring =
+        RingWidths(unfocused, program_->SettledColours(window_, one.x, one.y, w, h), w, 0, 0, w, h);
+    const char* const sides[4] = {"left", "right", "top", "bottom"};
+    for (int side = 0; side < 4; ++side)
+        EXPECT_GE(ring[side], std::max(2, Scaled(2))) << "the " << sides[side] << " of cell 1";
+    program_->Key(window_, "Tab");
+    ASSERT_TRUE(Eventually([&] { return Cell(2).focused; }));
+    EXPECT_EQ(program_->SettledColours(window_, one.x, one.y, w, h), unfocused) << "the ring goes with the focus";
+    program_->Key(window_, "shift+Tab");
+    ASSERT_TRUE(Eventually([&] { return Cell(1).focused; }));
+    program_->Key(window_, "space");
+    ASSERT_TRUE(Eventually([&] { return Cell(2).focused; })) << "the focus goes on from the cell played";
+    EXPECT_EQ(Cell(1).text, "Wiersz 1, kolumna 1: k\xC3\xB3\xC5\x82ko");
+    program_->Key(window_, "space");
+    EXPECT_TRUE(Eventually([&] { return Cell(2).text == "Wiersz 1, kolumna 2: krzy\xC5\xBCyk"; })) << Cell(2).text;
+}
 
 TEST_F(GameUnderWine, ControlsLieWhereTheDesignPutsThemAtTheScreensDensity)
 {

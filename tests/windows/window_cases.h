@@ -90,6 +90,10 @@ inline const std::vector<Unshown> MenuAtTheFocusedKeyUnshown = {
 
 // --- the game ---
 
+// The game's client area: the design's outer 616 by 385 less the frame a
+// desktop draws at the design density.
+inline constexpr int GameClientWidth = 600, GameClientHeight = 346;
+
 // A press on cell 5, at its centre, released at another point (design pixels
 // of the client area): played only when released over the same cell.
 struct ReleaseCase {
@@ -111,4 +115,39 @@ struct WinCase {
 inline const std::vector<WinCase> WinCases = {
     {{1, 4, 2, 5, 3}, "Wygrywa k\xC3\xB3\xC5\x82ko!"},
     {{1, 4, 2, 5, 9, 6}, "Wygrywa krzy\xC5\xBCyk!"},
+};
+
+// The game played by the keyboard alone, from the start, when "Od nowa" has
+// the focus: the keys typed in turn (xdotool's names), each run with the
+// cell it plays. Tab and Shift+Tab go round "Od nowa" and the free cells;
+// the focus goes on from a cell as it is played, as Tab takes it. Then the
+// win it shows, in its box, which Return closes.
+struct KeyboardStep {
+    const char* keys;
+    int plays;
+};
+struct KeyboardWinCase {
+    const char* what;
+    std::vector<KeyboardStep> steps;
+    const char* shown;
+};
+inline const std::vector<Unshown> KeyboardWinUnshown = {
+    {BackEnd::Web, "run by the browser's own keyboard tests"},
+};
+inline const std::vector<KeyboardWinCase> KeyboardWinCases = {
+    {"Tab and Space, Shift+Tab and Enter, past the taken cells",
+     {{"Tab space", 1},
+      {"Tab Tab Return", 4},
+      {"shift+Tab shift+Tab space", 2},
+      {"Tab Return", 5},
+      {"shift+Tab space", 3}},
+     "Wygrywa k\xC3\xB3\xC5\x82ko!"},
+    {"round the window both ways, through \"Od nowa\"",
+     {{"shift+Tab space", 9},
+      {"Tab Tab Tab Tab KP_Enter", 4},
+      {"Tab Tab Tab space", 8},
+      {"Tab Tab Tab Tab Return", 5},
+      {"shift+Tab shift+Tab shift+Tab space", 1},
+      {"Tab Tab Return", 6}},
+     "Wygrywa krzy\xC5\xBCyk!"},
 };

@@ -1,9 +1,10 @@
 // The console of a console program's page, in the ordinary line mode of a
 // terminal: what the program writes shows at once, as UTF-8 text; the pupil
 // types on the prompt's line, Backspace edits it, Enter sends it with its
-// line end, Ctrl+D (or Ctrl+Z, then Enter, as on Windows) ends the input.
-// Lines typed before the program reads wait for it, as in a terminal. When
-// the program ends the page says how, and offers to run it again.
+// line end, Ctrl+D (or Ctrl+Z, then Enter, as on Windows) ends the input,
+// what stands before it on the line sent first. Pasted lines are sent as if
+// typed. Lines typed before the program reads wait for it, as in a terminal.
+// When the program ends the page says how, and offers to run it again.
 //
 // The page holds <div id="console" data-program="<name>">, and the program's
 // script (bin/<name>.js) defines Program, emscripten's factory of the
@@ -218,14 +219,20 @@
     }
   };
 
-  // Pasted lines are typed one after another, each with its Enter.
+  // Pasted lines are typed at the cursor one after another, each with its
+  // Enter; a last line without one stays on the line, before what followed
+  // the cursor.
   Run.prototype.paste = function (event) {
     var text = (event.clipboardData || window.clipboardData).getData('text');
-    if (text.indexOf('\n') < 0) return;
+    if (!/[\r\n]/.test(text)) return;
     event.preventDefault();
-    var lines = (this.line.value + text).replace(/\r\n?/g, '\n').split('\n');
+    var value = this.line.value;
+    var after = value.slice(this.line.selectionEnd);
+    var lines = (value.slice(0, this.line.selectionStart) + text).replace(/\r\n?/g, '\n').split('\n');
     for (var i = 0; i < lines.length - 1; i++) this.send(lines[i], true);
-    this.line.value = lines[lines.length - 1];
+    var last = lines[lines.length - 1];
+    this.line.value = last + after;
+    this.line.setSelectionRange(last.length, last.length);
     this.fit();
   };
 

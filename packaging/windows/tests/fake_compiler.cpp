@@ -3,7 +3,8 @@
 // them. Appends its name and its arguments as cmd wrote them, in UTF-8, a
 // line each and an empty line after them, to the file that
 // FAKE_COMPILER_LOG names; fails as the compiler does when a file it is to
-// read cannot be opened by the name the C library hands it; and makes the
+// read cannot be opened by the name the C library hands it, or is the one
+// that FAKE_COMPILER_FAILS names (as on an error in it); and makes the
 // output (-o <file>) a copy of the file of the same name in the folder
 // FAKE_COMPILER_PROGRAMS, or an empty file.
 #include <windows.h>
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     std::fclose(log);
     int status = 0;
     const char* output = nullptr;
+    const char* failing = std::getenv("FAKE_COMPILER_FAILS");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc) {
             output = argv[++i];
@@ -71,6 +73,10 @@ int main(int argc, char** argv)
                 status = 1;
             } else {
                 std::fclose(input);
+                if (failing != nullptr && std::strcmp(argv[i], failing) == 0) {
+                    std::fprintf(stderr, "%s:1:1: error: an error the test planted\n", argv[i]);
+                    status = 1;
+                }
             }
         }
     }

@@ -84,14 +84,14 @@ grep -qx 'teaching-programs/kod/guess_number/zgadywanie_liczby — kopia.cpp' "$
 # A program's kind in programs.list.
 kind_of() { awk -v p="$1" '$1 == p { print $2 }' "$source/programs.list"; }
 # The programs: the tested ones, stripped (strip writes SOURCE_DATE_EPOCH as
-# their time); a console exercise that waits in bez_czekania/, its launcher
-# under its name at the top. (What they import: windows7_imports_test.sh.)
+# their time); a console exercise in bez_czekania/, its launcher under its
+# name at the top. (What they import: windows7_imports_test.sh.)
 programs=$(find "$windows_bin" -maxdepth 1 -name '*.exe' -printf '%f\n' | sed 's/\.exe$//' | LC_ALL=C sort)
 [ -n "$programs" ] || fail "no programs in $windows_bin"
 waited=""
 for program in $programs; do
   in_zip="$top/$program.exe"
-  if kind_of "$program" | grep -qx 'console+wait'; then
+  if kind_of "$program" | grep -qx console; then
     waited="$waited $program"
     in_zip="$top/bez_czekania/$program.exe"
   fi
@@ -116,11 +116,20 @@ cmp -s "$source/LICENSE" "$top/LICENSE" || fail "LICENSE is not the project's"
 examples=$(find "$work/tree" -type d -name examples)
 [ "$(find "$top/kod" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)" = "$(printf '%s\n' "$programs" platform | LC_ALL=C sort)" ] ||
   fail "kod/ does not hold a folder a program and the layer's"
+# crlf_only <file>: each line of the file ends with CR LF.
+crlf_only() { [ "$(tr -cd '\n' <"$1" | wc -c)" = "$(grep -c "$(printf '\r')\$" "$1")" ]; }
+# Every file in kod/ but the pictures has Windows' line ends (the
+# repository's have LF).
+find "$top/kod" -type f ! -name '*.bmp' >"$work/kod.files"
+while IFS= read -r file; do
+  crlf_only "$file" || fail "a line of ${file#"$top/"} does not end with CR LF"
+done <"$work/kod.files"
 # Beside them, what builds each on Windows (the game's with its pictures).
 for program in $programs; do
-  diff -r -x zbuduj.bat -x CMakeLists.txt -x img "$examples/$program" "$top/kod/$program" >/dev/null ||
-    fail "kod/$program/ is not the program's sources"
+  diff -r --strip-trailing-cr -x zbuduj.bat -x CMakeLists.txt -x "$program.cbp" -x img "$examples/$program" "$top/kod/$program" \
+    >/dev/null || fail "kod/$program/ is not the program's sources"
   [ -f "$top/kod/$program/zbuduj.bat" ] || fail "kod/$program/ has no zbuduj.bat"
+  [ -f "$top/kod/$program/$program.cbp" ] || fail "kod/$program/ has no $program.cbp"
   if kind_of "$program" | grep -qx window; then
     [ -f "$top/kod/$program/CMakeLists.txt" ] || fail "kod/$program/ has no CMakeLists.txt"
   fi
@@ -133,8 +142,7 @@ fi
 readme="$top/CZYTAJ.txt"
 [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "CZYTAJ.txt has no byte-order mark"
 iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null || fail "CZYTAJ.txt is not UTF-8"
-[ "$(tr -cd '\n' <"$readme" | wc -c)" = "$(grep -c "$(printf '\r')\$" "$readme")" ] ||
-  fail "a line of CZYTAJ.txt does not end with CR LF"
+crlf_only "$readme" || fail "a line of CZYTAJ.txt does not end with CR LF"
 for program in $programs; do
   grep -q "$program\.exe" "$readme" || fail "CZYTAJ.txt does not name $program.exe"
 done
@@ -304,7 +312,7 @@ check_install() {
     start_in=$(sed -n 3p "$work/link")
     [ "$start_in" = "$location" ] || fail "$(basename "$link") starts in $start_in"
     # Each shortcut starts its program under its own name: for a console
-    # exercise that waits, its launcher.
+    # exercise, its launcher.
     [ -z "$arguments" ] || fail "$(basename "$link") passes $arguments"
     if [ "$target" = "$location\\kod" ]; then
       program=kod
@@ -325,9 +333,7 @@ check_install() {
         printf 'windows_packages_test: Wine could not start %s under load: %s; once more\n' "$program" "$(cat "$work/errors")" >&2
       done
       [ "$status" = 0 ] || fail "$(basename "$link"): exit status $status: $(cat "$work/errors")"
-      way=direct
-      kind_of "$program" | grep -qx 'console+wait' && way=launcher
-      expected_output "$program" "$way" >"$work/expected"
+      expected_output "$program" launcher >"$work/expected"
       cmp -s "$work/expected" "$work/out" ||
         fail "$(basename "$link") did not run $program as expected: $(od -c "$work/out" | head -n 5)"
     fi
@@ -370,7 +376,9 @@ uninstall() {
 # hello's greeting. Each runs under Wine as changed (a windowed program from
 # its folder, titled as written, the game showing its pictures; hello's
 # greeting the UTF-8 bytes of its source on its pipe); the windowed programs'
-# CMakeLists.txt build them too.
+# CMakeLists.txt build them too, as a pupil's CMake does, without the
+# project's toolchain. Every program so built needs no DLL but Windows' own,
+# so that it starts on a PC without the compiler.
 cp -r "$top/kod" "$work/kod"
 sed -i -f "$source/tests/support/polish_copy.sed" "$work"/kod/desk_calculator/*.cpp "$work"/kod/noughts_crosses/*.cpp \
   "$work"/kod/hello/*.cpp
@@ -390,9 +398,17 @@ for program in $programs; do
   "$source/packaging/windows/tests/build_as_zbuduj" "$work/kod/$program" >"$work/$program.build" 2>&1 &
   echo "$!" >"$work/$program.pid"
 done
+# windows_dlls_only <program.exe> <what>: it imports from Windows' own DLLs
+# alone (those windows7.list allows), not from the compiler's.
+windows_dlls_only() {
+  for dll in $(x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ { print tolower($3) }'); do
+    grep -qx "dll $dll" "$source/packaging/windows/tests/windows7.list" || fail "$2 needs $dll, which Windows does not have"
+  done
+}
 for program in $programs; do
   wait "$(cat "$work/$program.pid")" || { cat "$work/$program.build" >&2; fail "kod/$program/ does not build as its zbuduj.bat says"; }
   [ -f "$work/kod/$program/$program.exe" ] || fail "kod/$program/zbuduj.bat builds no $program.exe"
+  windows_dlls_only "$work/kod/$program/$program.exe" "kod/$program/zbuduj.bat's $program.exe"
   case $(kind_of "$program") in
     window) ;;
     *)
@@ -415,12 +431,18 @@ division_converted "$work/kod/desk_calculator/desk_calculator.exe" "kod/desk_cal
 for program in desk_calculator noughts_crosses; do
   starts_window "$program.exe" "$work/kod/$program" "$program" "$(caption_of "$program")"
 done
+cat >"$work/pupil_toolchain.cmake" <<'END'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+END
 for program in $programs; do
   kind_of "$program" | grep -qx window || continue
-  { cmake -S "$work/kod/$program" -B "$work/cmake-$program" --toolchain "$source/cmake/mingw-w64.cmake" &&
+  { cmake -S "$work/kod/$program" -B "$work/cmake-$program" --toolchain "$work/pupil_toolchain.cmake" &&
     cmake --build "$work/cmake-$program" -j "$(nproc)"; } >"$work/$program.cmake" 2>&1 ||
     { tail -n 30 "$work/$program.cmake" >&2; fail "kod/$program/CMakeLists.txt does not build it"; }
   [ -f "$work/cmake-$program/$program.exe" ] || fail "kod/$program/CMakeLists.txt builds no $program.exe"
+  windows_dlls_only "$work/cmake-$program/$program.exe" "kod/$program/CMakeLists.txt's $program.exe"
 done
 diff -r "$source/noughts_crosses/img" "$work/cmake-noughts_crosses/img" >/dev/null ||
   fail "kod/noughts_crosses/CMakeLists.txt puts no pictures beside the game"
@@ -433,28 +455,59 @@ division_converted "$work/cmake-desk_calculator/desk_calculator.exe" "kod/desk_c
 # just built where they would: cmd hands them what was built above, file
 # names outside ASCII included, and the .bat then starts the program. (The
 # objects of a windowed program's own files are those the build above left,
-# as a pupil's earlier build leaves them.)
+# as a pupil's earlier build leaves them.) The folder is on drive E: (a USB
+# stick), the console's current drive C:; a console exercise's folder also
+# holds a pupil's backup copy of its source, which is not built.
 mkdir "$work/fake" "$work/built"
 cp "$fake_compiler" "$work/fake/g++.exe"
 cp "$fake_compiler" "$work/fake/windres.exe"
+[ ! -e "$prefix/dosdevices/e:" ] || fail "the prefix already has a drive E:"
+ln -s "$work" "$prefix/dosdevices/e:"
+# zbuduj <program> [<variable>=<value>...]: kod/<program>/zbuduj.bat, so run,
+# with those variables too; its output in $work/out.
+zbuduj() {
+  (
+    program=$1
+    shift
+    export WINEPATH='E:\fake' FAKE_COMPILER_LOG='E:\fake.log' FAKE_COMPILER_PROGRAMS='E:\built'
+    for setting in "$@"; do export "${setting?}"; done
+    cd "$prefix/drive_c" && "$run" cmd /c "E:\\kod\\$program\\zbuduj.bat" </dev/null >"$work/out" 2>&1
+  )
+}
 for program in $programs; do
   mv "$work/kod/$program/$program.exe" "$work/built/"
   rm -f "$work/fake.log"
-  (cd "$work/kod/$program" && WINEPATH=$(windows_path "$work/fake") \
-    FAKE_COMPILER_LOG=$(windows_path "$work/fake.log") \
-    FAKE_COMPILER_PROGRAMS=$(windows_path "$work/built") \
-    "$run" cmd /c zbuduj.bat </dev/null >"$work/out" 2>&1) || fail "kod/$program/zbuduj.bat failed under cmd: $(cat "$work/out")"
+  own=""
+  if kind_of "$program" | grep -q '^console'; then
+    own=$(basename "$examples/$program"/*.cpp)
+    cp "$work/kod/$program/$own" "$work/kod/$program/${own%.cpp} — kopia.cpp"
+  fi
+  zbuduj "$program" || fail "kod/$program/zbuduj.bat failed under cmd: $(cat "$work/out")"
   "$source/packaging/windows/tests/build_as_zbuduj" --print "$work/kod/$program" >"$work/expected.log"
   diff "$work/expected.log" "$work/fake.log" >&2 || fail "cmd runs kod/$program/zbuduj.bat otherwise"
   case $(kind_of "$program") in
     window) ;;
     *)
+      # Of the .cpp files in its folder, g++ is handed its own source alone.
+      [ "$(grep '\.cpp$' "$work/fake.log" | grep -v '[\]')" = "$own" ] ||
+        fail "kod/$program/zbuduj.bat compiles $(grep '\.cpp$' "$work/fake.log" | tr '\n' ' '), not $own alone"
       expected_output "$program" direct | sed "s/Hello world/$greeting/" >"$work/expected"
       [ "$(head -c "$(wc -c <"$work/expected")" "$work/out")" = "$(cat "$work/expected")" ] ||
         fail "kod/$program/zbuduj.bat did not run $program: $(od -c "$work/out" | head -n 5)"
+      # Then it waits for a key, so that the answer can be read: Wine's
+      # pause (in the prefix's English) says so after the program's output.
+      tail -c +"$(($(wc -c <"$work/expected") + 1))" "$work/out" | grep -q 'Press any key' ||
+        fail "kod/$program/zbuduj.bat does not wait for a key after $program: $(od -c "$work/out" | tail -n 5)"
       ;;
   esac
 done
+# On an error in an exercise's source, zbuduj.bat stops: it says so, starts
+# none of the programs built before and ends with status 1.
+status=0
+zbuduj hello FAKE_COMPILER_FAILS="$(basename "$examples"/hello/*.cpp)" || status=$?
+[ "$status" = 1 ] || fail "kod/hello/zbuduj.bat ended with status $status on an error: $(cat "$work/out")"
+grep -q 'Nie udalo sie zbudowac programu' "$work/out" || fail "kod/hello/zbuduj.bat does not say it failed: $(cat "$work/out")"
+grep -qF "$greeting" "$work/out" && fail "kod/hello/zbuduj.bat started hello after an error: $(cat "$work/out")"
 # The windowed programs' .bat start them and end: their windows are there.
 for program in desk_calculator noughts_crosses; do
   title=$(caption_of "$program")

@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <iostream>
 
-namespace
-{
+namespace {
 
 UINT output_before = 0;
 UINT input_before = 0;
@@ -32,14 +31,13 @@ BOOL WINAPI OnInterrupt(DWORD) noexcept
     return FALSE;
 }
 
-struct Utf8Console
-{
+struct Utf8Console {
     Utf8Console()
     {
         output_before = GetConsoleOutputCP();
         input_before = GetConsoleCP();
         if (output_before == 0)
-            return;   // no console
+            return;  // no console
         SetConsoleCtrlHandler(OnInterrupt, TRUE);
         SetConsoleOutputCP(CP_UTF8);
         SetConsoleCP(CP_UTF8);
@@ -53,4 +51,4 @@ struct Utf8Console
     }
 } utf8_console;
 
-}   // namespace
+}  // namespace
