@@ -1,7 +1,7 @@
 // Runs a console program through a table of transcripts and compares what it
 // writes, byte for byte, with what the table expects.
 //
-//   console_transcript [--windows | --browser] [--through <loader>] [--patience <ms>] <program> <table.t>
+//   console_transcript [--windows | --browser] [--through <loader>] <program> <table.t>
 //
 // --windows expects the line ends of Windows' text mode: each line end the
 // program writes comes out as CR LF; each case is run twice, its input typed
@@ -9,8 +9,12 @@
 // starts the program as `<loader> <program>` (Wine's, for a .exe).
 // --browser takes the values the browser gives (below); its program is the
 // page, run through tests/web/console_page.
-// --patience sets how long a program's output or end is waited for (20 s by
-// default); the driver's own test, whose faulty cases wait it out, takes less.
+//
+// A program waits for input when it has read all that was typed and is
+// blocked in a read of its input, which the driver sees in /proc: so whether
+// it waits or ends is known as soon as it does either, however busy the
+// machine. The process started reads the input itself (Wine's loader becomes
+// the program; the page's loader reads it only while the page's program waits).
 //
 // A failed case is reported with its input, the expected and the actual
 // output in the table's notation (UTF-8 shown as the letters it is), the
@@ -58,8 +62,12 @@
 //
 //   value secret: 84; on Windows 42; in the browser 1
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -85,13 +93,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How long a program may take to write its output or to end: a wait that
-// ends as soon as it does, so it is far longer than it takes on a busy
-// machine. And how long a program must stay alive to count as waiting: one
-// that waits never ends, so a slow machine cannot fail it here; it can only
-// give a program that wrongly ends late the time to pass.
-constexpr milliseconds ending_time{20000};
-constexpr milliseconds waiting_time{300};
+// How long a program may take to come to wait for input or to end: a wait
+// that ends as soon as it does either, so it is far longer than it takes on
+// a busy machine.
+constexpr milliseconds patience{20000};
 // A program that writes this much more than expected is stopped being read
 // (it is writing in a loop); the case fails on its output.
 constexpr std::size_t output_slack = 64 * 1024;
@@ -105,9 +110,8 @@ enum class After { waits, ends, ends_when_closed };
 // What the program's platform changes in a transcript.
 struct Platform {
     bool windows = false;
-    bool browser = false;                 // the program runs in its page (through tests/web/console_page)
-    std::string through;                  // the loader that starts the program, if any
-    milliseconds patience = ending_time;  // how long its output or its end may take
+    bool browser = false;  // the program runs in its page (through tests/web/console_page)
+    std::string through;   // the loader that starts the program, if any
 };
 
 // A cursor: the program waits for input with the first `output_end` bytes of
@@ -506,6 +510,9 @@ public:
         }
         close(in[0]);
         close(out[1]);
+        struct stat input;
+        if (fstat(in[1], &input) == 0)
+            input_name_ = "pipe:[" + std::to_string(input.st_ino) + "]";
         in_ = in[1];
         out_ = out[0];
         fcntl(in_, F_SETFL, O_NONBLOCK);
@@ -528,13 +535,18 @@ public:
     // Closes standard input once everything typed so far has been written.
     void close_input() { close_after_ = true; }
 
-    // Feeds the input and collects output until `done` holds, the program has
-    // ended and its output is drained, or the time is up.
+    // Feeds the input and collects output until `done` holds (and then reads
+    // what the program wrote until then), the program has ended and its
+    // output is drained, or the time is up.
     template <typename Done>
     void pump(milliseconds limit, Done done)
     {
         const auto deadline = Clock::now() + limit;
-        while (!done()) {
+        for (;;) {
+            if (done()) {
+                read_output();
+                return;
+            }
             if (exited_ && (out_ < 0 || output_.size() >= output_limit_))
                 return;
             auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
@@ -565,6 +577,53 @@ public:
     }
 
     bool running() const { return !exited_; }
+
+    // Whether the program waits for input: it has read all that was typed,
+    // and is blocked in a read of its input, from which nothing but more
+    // input moves it on. The pipe is seen empty before the read, and only
+    // the program takes from it, so a read seen then is one that blocks.
+    bool waits_for_input() const
+    {
+        int unread = 0;
+        if (exited_ || in_ < 0 || !pending_.empty() || ioctl(in_, FIONREAD, &unread) != 0 || unread > 0)
+            return false;
+        const std::string process = "/proc/" + std::to_string(pid_);
+        DIR* tasks = opendir((process + "/task").c_str());
+        if (!tasks)
+            return false;
+        bool reading = false;
+        while (dirent* task = readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            const std::string file = process + "/task/" + task->d_name + "/syscall";
+            std::FILE* in = std::fopen(file.c_str(), "r");
+            if (!in) {
+                // A task that has just ended is no longer there; one that may
+                // not be looked at leaves the driver blind.
+                if (errno == EACCES || errno == EPERM) {
+                    std::fprintf(stderr, "console_transcript: %s: %s: cannot see whether the program waits for input\n",
+                                 file.c_str(), std::strerror(errno));
+                    std::exit(2);
+                }
+                continue;
+            }
+            long number = -1;
+            unsigned long fd = 0;
+            bool read_call =
+                std::fscanf(in, "%ld %lx", &number, &fd) == 2 && (number == SYS_read || number == SYS_readv);
+            std::fclose(in);
+            if (read_call) {
+                char target[64] = {};
+                const std::string link = process + "/fd/" + std::to_string(fd);
+                if (readlink(link.c_str(), target, sizeof target - 1) > 0 && target == input_name_) {
+                    reading = true;
+                    break;
+                }
+            }
+        }
+        closedir(tasks);
+        return reading;
+    }
     const std::string& output() const { return output_; }
     int status() const { return status_; }
 
@@ -612,6 +671,7 @@ private:
     }
 
     std::size_t output_limit_;
+    std::string input_name_;  // the input pipe, as /proc names it
     pid_t pid_ = -1;
     int in_ = -1;
     int out_ = -1;
@@ -673,24 +733,28 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
             return Verdict{std::move(why), run.output(), cursor->input_end, cursor->output_end};
         return Verdict{std::move(why), run.output(), std::string::npos, std::string::npos};
     };
-    auto ended = [&] { return !run.running(); };
-    // Waits for `size` bytes of output, then for the program to stay put;
-    // says whether it is still running.
-    auto settles = [&](std::size_t size) {
-        run.pump(platform.patience, [&] { return run.output().size() >= size; });
-        run.pump(waiting_time, ended);
-        return run.running();
+    // Waits until the program waits for input or has ended; says which, or
+    // that it did neither within the time (it is busy, or blocked elsewhere).
+    enum class Stop { waits, ended, busy };
+    auto stops = [&] {
+        run.pump(patience, [&] { return !run.running() || run.waits_for_input(); });
+        return !run.running() ? Stop::ended : run.waits_for_input() ? Stop::waits : Stop::busy;
     };
+    const std::string busy =
+        "the program neither waited for input nor ended within " + std::to_string(patience.count() / 1000) + " s";
 
     std::size_t typed = 0;
     for (const Cursor& cursor : c.cursors) {
         run.type(c.input.substr(typed, cursor.input_end - typed));
         typed = cursor.input_end;
         const std::string at = "line " + std::to_string(cursor.line) + ": ";
-        if (!settles(cursor.output_end))
+        Stop stop = stops();
+        if (stop == Stop::ended)
             return verdict(at + "expected the program to wait for input at the cursor, but it ended (" +
                                describe_status(run.status()) + ")",
                            &cursor);
+        if (stop == Stop::busy)
+            return verdict(at + "expected the program to wait for input at the cursor, but " + busy, &cursor);
         if (run.output() != c.output.substr(0, cursor.output_end))
             return verdict(at + "the output on the screen while the program waits at the cursor differs", &cursor);
     }
@@ -699,26 +763,25 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
         run.close_input();
 
     if (c.after == After::waits) {
-        if (!settles(c.output.size()))
-            return verdict("expected the program to wait for Enter after the input, but it ended (" +
-                           describe_status(run.status()) + ")");
-        if (run.output() != c.output)
-            return verdict("the output written before the pause differs");
         for (int enter = 1; enter <= c.enters; ++enter) {
+            Stop stop = stops();
+            if (stop == Stop::ended)
+                return verdict(enter == 1 ? "expected the program to wait for Enter after the input, but it ended (" +
+                                                describe_status(run.status()) + ")"
+                                          : "expected the program to wait for " + std::to_string(c.enters) +
+                                                " Enters, but it ended after " + std::to_string(enter - 1));
+            if (stop == Stop::busy)
+                return verdict("expected the program to wait for Enter, but " + busy);
+            if (enter == 1 && run.output() != c.output)
+                return verdict("the output written before the pause differs");
             run.type(enter_typed);
-            if (enter < c.enters) {
-                run.pump(waiting_time, ended);
-                if (!run.running())
-                    return verdict("expected the program to wait for " + std::to_string(c.enters) +
-                                   " Enters, but it ended after " + std::to_string(enter));
-            }
         }
     }
-    run.pump(platform.patience, ended);
-    if (run.running())
-        return verdict(c.after == After::waits
-                           ? "the program is still running after the last Enter"
-                           : "expected the program to end, but it is still running (waiting for input?)");
+    Stop stop = stops();
+    if (stop != Stop::ended)
+        return verdict(stop == Stop::busy        ? "expected the program to end, but " + busy
+                       : c.after == After::waits ? "the program still waits for input after the last Enter"
+                                                 : "expected the program to end, but it waits for input");
     if (run.output() != c.output)
         return verdict("the output differs");
     if (!WIFEXITED(run.status()) || WEXITSTATUS(run.status()) != 0)
@@ -739,14 +802,11 @@ int main(int argc, char** argv)
             platform.browser = true;
         else if (std::strcmp(argv[arg], "--through") == 0 && arg + 1 < argc)
             platform.through = argv[++arg];
-        else if (std::strcmp(argv[arg], "--patience") == 0 && arg + 1 < argc)
-            platform.patience = milliseconds(std::atoi(argv[++arg]));
         else
             break;
     }
     if (argc - arg != 2) {
-        std::cerr << "usage: " << argv[0]
-                  << " [--windows | --browser] [--through <loader>] [--patience <ms>] <program> <table.t>\n";
+        std::cerr << "usage: " << argv[0] << " [--windows | --browser] [--through <loader>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.

@@ -206,14 +206,20 @@ std::string ScaledLayoutDifferences(const std::vector<ProbedControl>& controls,
     return differences.str();
 }
 
-ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr))
+ExternalProgram::ExternalProgram(const std::string& path) : display_(XOpenDisplay(nullptr)), path_(path)
 {
-    std::string file = path, wine = Wine();
-    wine_ = file.size() > 4 && file.compare(file.size() - 4, 4, ".exe") == 0;
+    wine_ = path.size() > 4 && path.compare(path.size() - 4, 4, ".exe") == 0;
+    Start();
+}
+
+void ExternalProgram::Start()
+{
+    std::string file = path_, wine = Wine();
     char* argv[] = {file.data(), nullptr};
     char* underWine[] = {wine.data(), file.data(), nullptr};
     started_ = display_ && posix_spawn(&pid_, wine_ ? wine.c_str() : file.c_str(), nullptr, nullptr,
                                        wine_ ? underWine : argv, environ) == 0;
+    exited_ = false;
 }
 
 ExternalProgram::~ExternalProgram()
@@ -230,6 +236,7 @@ Window ExternalProgram::FindWindow(const std::string& title)
 {
     for (auto end = std::chrono::steady_clock::now() + Patience; std::chrono::steady_clock::now() < end;) {
         if (Window found = FindMappedWindow(display_, title)) {
+            shown_ = true;
             if (!wine_)
                 return found;
             // The client area's corner on the screen, as Windows has it.
@@ -241,8 +248,24 @@ Window ExternalProgram::FindWindow(const std::string& title)
                 return found;
             }
         }
+        // An ended program shows no window. Now and then Wine ends one that
+        // it has not started: one that showed none is started once more.
+        if (std::optional<int> status = ExitStatus(0ms)) {
+            if (wine_ && !shown_ && !startedAgain_) {
+                std::fprintf(stderr, "Wine ended the program (status %d) before it showed a window: started again\n",
+                             *status);
+                startedAgain_ = true;
+                Start();
+                continue;
+            }
+            std::fprintf(stderr, "the program ended (status %d) before a window \"%s\" showed\n", *status,
+                         title.c_str());
+            return 0;
+        }
         std::this_thread::sleep_for(20ms);
     }
+    std::fprintf(stderr, "no window \"%s\" showed within %lld s\n", title.c_str(),
+                 static_cast<long long>(Patience.count() / 1000));
     return 0;
 }
 
@@ -284,7 +307,19 @@ void ExternalProgram::Click(Window window, int x, int y, int button)
     auto [dx, dy] = ClientOffset(window);
     RunXdotool({"mousemove", "--window", std::to_string(window), std::to_string(x + dx), std::to_string(y + dy),
                 "click", std::to_string(button)});
-    std::this_thread::sleep_for(50ms);
+    CaughtUp();
+}
+
+// A window manager sees a press first and passes it on, and it shows a new
+// window and gives it the focus; then the program handles what came to it.
+void ExternalProgram::CaughtUp()
+{
+    if (!WindowManagerCaughtUp(display_, Patience))
+        std::fprintf(stderr, "the window manager did not answer within %lld s\n",
+                     static_cast<long long>(Patience.count() / 1000));
+    if (!Idle())
+        std::fprintf(stderr, "the program did not come to wait for events within %lld s\n",
+                     static_cast<long long>(Patience.count() / 1000));
 }
 
 void ExternalProgram::PointAt(Window window, int x, int y)
@@ -309,6 +344,9 @@ void ExternalProgram::ClickOnScreen(int x, int y)
 
 void ExternalProgram::Key(Window window, const std::string& key)
 {
+    // The key goes where the focus is once all before it has been handled:
+    // a click that moved it, or a window just shown.
+    CaughtUp();
     RunXdotool({"windowfocus", "--sync", std::to_string(window), "key", key});
 }
 
@@ -324,9 +362,12 @@ std::optional<int> ExternalProgram::ExitStatus(std::chrono::milliseconds within)
 {
     for (auto end = std::chrono::steady_clock::now() + within;;) {
         int status;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        if (exited_)
+            return status_;
+        if (started_ && waitpid(pid_, &status, WNOHANG) == pid_) {
             exited_ = true;
-            return StatusOf(status);
+            status_ = StatusOf(status);
+            return status_;
         }
         if (std::chrono::steady_clock::now() > end)
             return std::nullopt;

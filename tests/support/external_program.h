@@ -18,7 +18,7 @@
 
 // How long a wait for what must come may last: far longer than it takes on a
 // machine that is busy with other work, since a wait ends as soon as it comes.
-inline constexpr std::chrono::milliseconds Patience{20000};
+inline constexpr std::chrono::milliseconds Patience{60000};
 
 // Whether the condition comes to hold within the time, tried every 20 ms:
 // a program draws in its own time after a click or when first shown.
@@ -47,7 +47,8 @@ public:
     // The test's own connection to the display, for the requests of x_requests.h.
     Display* Connection() const { return display_; }
 
-    // The first top-level window with this title on the screen, waiting for it; 0 if none came.
+    // The first top-level window with this title on the screen, waiting for
+    // it; 0 if none came (said on the error output, with why).
     Window FindWindow(const std::string& title);
     // Waits until the window is no longer on the screen.
     bool Gone(Window window);
@@ -56,7 +57,8 @@ public:
     std::vector<int> Geometry(Window window);
 
     // Points of a window are client-area pixels (under Wine too).
-    // A real click at a point of the window, given a moment to be drawn.
+    // A real click at a point of the window, once the window manager (if
+    // one runs) and the program have handled it.
     void Click(Window window, int x, int y, int button = 1);
     // The pointer moved to a point of the window, with no click.
     void PointAt(Window window, int x, int y);
@@ -64,7 +66,8 @@ public:
     void PressAndRelease(Window window, int pressX, int pressY, int releaseX, int releaseY);
     // A real click at a point of the screen, such as a window manager's button.
     void ClickOnScreen(int x, int y);
-    // Presses a key (an xdotool name) in the window, after giving it the focus.
+    // Presses a key (an xdotool name) in the window, after giving it the
+    // focus once what came before has been handled.
     void Key(Window window, const std::string& key);
     // What the window manager sends when the user closes the window.
     void SendCloseRequest(Window window);
@@ -84,14 +87,22 @@ public:
     std::optional<int> ExitStatus(std::chrono::milliseconds within = Patience);
 
 private:
+    void Start();
+    // Waits until the window manager, if one runs, and then the program have
+    // handled every event sent so far; says on the error output if not.
+    void CaughtUp();
     // Where the client area of the window lies in it: 0, 0 but under Wine.
     std::pair<int, int> ClientOffset(Window window) const;
 
     Display* display_;
+    std::string path_;
     pid_t pid_ = 0;
     bool started_ = false;
     bool exited_ = false;
+    int status_ = -1;
     bool wine_ = false;
+    bool shown_ = false;         // a window of the program has been seen
+    bool startedAgain_ = false;  // under Wine, once, when it showed none
     std::map<Window, std::pair<int, int>> clientOffsets_;
 };
 

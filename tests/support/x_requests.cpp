@@ -150,6 +150,47 @@ std::vector<long> PropertyItems(Display* display, Window window, const std::stri
     return items;
 }
 
+bool WindowManagerCaughtUp(Display* display, std::chrono::milliseconds within)
+{
+    Window root = DefaultRootWindow(display);
+    Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    bool answers = false;
+    if (!PropertyItems(display, root, "_NET_SUPPORTING_WM_CHECK").empty())
+        for (long supported : PropertyItems(display, root, "_NET_SUPPORTED"))
+            answers = answers || static_cast<Atom>(supported) == request;
+    if (!answers)
+        return true;
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    Window asking = XCreateWindow(display, root, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                  CWEventMask, &attributes);
+    XEvent sent{};
+    sent.xclient.type = ClientMessage;
+    sent.xclient.window = asking;
+    sent.xclient.message_type = request;
+    sent.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &sent);
+    XFlush(display);
+    struct Awaited {
+        Window window;
+        Atom extents;
+    } awaited{asking, XInternAtom(display, "_NET_FRAME_EXTENTS", False)};
+    auto answer = [](Display*, XEvent* event, XPointer data) -> Bool {
+        const Awaited* a = reinterpret_cast<const Awaited*>(data);
+        return event->type == PropertyNotify && event->xproperty.window == a->window &&
+               event->xproperty.atom == a->extents;
+    };
+    XEvent event;
+    bool answered = false;
+    for (auto end = std::chrono::steady_clock::now() + within;
+         !(answered = XCheckIfEvent(display, &event, answer, reinterpret_cast<XPointer>(&awaited))) &&
+         std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    XDestroyWindow(display, asking);
+    XFlush(display);
+    return answered;
+}
+
 std::vector<std::string> AtomNames(Display* display, Window window, const std::string& property)
 {
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ Window FindMappedWindow(Display* display, const std::string& title);
 // The window manager's frame around a top-level window (the window's
 // ancestor just below the root); the window itself when it has none.
 Window FrameOf(Display* display, Window window);
+// Waits until the window manager has handled every event that reached it
+// before this call (it sees a click on a window first, and passes it on): it
+// answers a request for the frame of an unmapped window of ours in its turn.
+// True at once when no window manager runs; false when no answer came.
+bool WindowManagerCaughtUp(Display* display, std::chrono::milliseconds within);
 // A window's place on the screen and its size: x, y, width, height.
 std::vector<int> RootGeometry(Display* display, Window window);
 // A property of 32-bit items (cardinals, windows, atoms); empty without it.

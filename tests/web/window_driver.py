@@ -169,10 +169,15 @@ class Page:
         """The value of a function's body run in the page with the arguments (JSON values)."""
         return self.tab.evaluate("(function () { %s\n}).apply(null, %s)" % (script, json.dumps(list(args))))
 
-    def reload(self):
-        """Loads the page afresh and waits for the program in it."""
+    def reload(self, by=None):
+        """Loads the page afresh, or has a click on what the CSS selector `by`
+        finds do it, and waits for the program in the new page (the old one
+        may still be seen for a while)."""
         self.js("window.vclStale = true")
-        self.tab.call("Page.reload")
+        if by:
+            self.click_element(by)
+        else:
+            self.tab.call("Page.reload")
         self.tab.wait_for("!window.vclStale")
         return self.settle()
 

@@ -268,7 +268,7 @@ class Calculator(PageTest, OnAPhone):
         self.keys("ON", "OFF")
         self.assertEqual(self.page.ended(), ENDED)
         self.assertFalse(self.page.window_shown())
-        self.page.click_element("#vcl-end .vcl-again")
+        self.page.reload(by="#vcl-end .vcl-again")
         self.assertTrue(self.page.window_shown())
 
     def test_the_close_button_ends_it_before_on(self):

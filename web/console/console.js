@@ -189,7 +189,11 @@
   };
 
   Run.prototype.serve = function () {
-    if (!this.reader || (this.pending.length === 0 && !this.ended)) return;
+    // While a read waits for more than was typed, the console says so
+    // (data-reading), for what drives it from outside.
+    var waits = this.reader !== null && this.pending.length === 0 && !this.ended;
+    this.box.toggleAttribute('data-reading', waits);
+    if (!this.reader || waits) return;
     var size = Math.min(this.reader.room, this.pending.length);
     var bytes = this.pending.slice(0, size);
     this.pending = this.pending.slice(size);

@@ -172,6 +172,7 @@ ends_within() {
   done
 }
 prefix="$wine/prefix"
+[ "$(readlink "$prefix/dosdevices/z:")" = / ] || fail "the prefix's drive Z: is not the root"
 # Wine's X11 driver manages no window itself: without a window manager it
 # would otherwise wait about 2 s on each close.
 "$run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || fail "reg add failed"
@@ -181,11 +182,15 @@ prefix="$wine/prefix"
 snapshot() {
   (cd "$prefix/drive_c" && find . -mindepth 1 | grep -v '^\./users/[^/]*/Temp\(/\|$\)' | LC_ALL=C sort) >"$work/$1.files"
   for hive in HKCU HKLM; do
-    "$run" reg export "$hive\\Software" "$("$run" winepath -w "$work/$1.$hive" 2>/dev/null)" /y >/dev/null 2>&1 ||
+    "$run" reg export "$hive\\Software" "$(windows_path "$work/$1.$hive")" /y >/dev/null 2>&1 ||
       fail "reg export $hive failed"
   done
 }
 unix_path() { "$run" winepath -u "$1" 2>/dev/null; }
+# A file's Windows path on the prefix's drive Z:, the root (checked above),
+# written without a Wine call, which under load now and then ends at once,
+# having started nothing, and answers nothing.
+windows_path() { printf 'Z:%s\n' "$1" | sed 's|/|\\|g'; }
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\teaching-programs'
 # What a console exercise writes on an empty input, as its Linux build writes
 # it, with Windows' line ends; through the launcher, its closing line follows.
@@ -301,7 +306,7 @@ check_install() {
   count=0
   for link in "$menu"/*.lnk; do
     count=$((count + 1))
-    "$run" "$read_shortcut" "$("$run" winepath -w "$link" 2>/dev/null)" | tr -d '\r' >"$work/link"
+    "$run" "$read_shortcut" "$(windows_path "$link")" | tr -d '\r' >"$work/link"
     target=$(sed -n 1p "$work/link")
     arguments=$(sed -n 2p "$work/link")
     start_in=$(sed -n 3p "$work/link")
