@@ -1,12 +1,14 @@
 // Runs a console program through a table of transcripts and compares what it
 // writes, byte for byte, with what the table expects.
 //
-//   console_transcript [--windows | --browser] [--through <loader>] <program> <table.t>
+//   console_transcript [--windows | --browser] [--through <loader>] [--patience <ms>] <program> <table.t>
 //
 // --windows expects the line ends of Windows' text mode: each line end the
 // program writes comes out as CR LF; each case is run twice, its input typed
 // with LF line ends (piped) and with CR LF (typed in a console). --through
 // starts the program as `<loader> <program>` (Wine's, for a .exe).
+// --patience is how long a program may take to come to wait or to end
+// before the case fails (20 s unless given): a limit, never a verdict.
 // --browser takes the values the browser gives (below); its program is the
 // page, run through tests/web/console_page.
 //
@@ -93,10 +95,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// How long a program may take to come to wait for input or to end: a wait
-// that ends as soon as it does either, so it is far longer than it takes on
-// a busy machine.
-constexpr milliseconds patience{20000};
 // A program that writes this much more than expected is stopped being read
 // (it is writing in a loop); the case fails on its output.
 constexpr std::size_t output_slack = 64 * 1024;
@@ -112,6 +110,10 @@ struct Platform {
     bool windows = false;
     bool browser = false;  // the program runs in its page (through tests/web/console_page)
     std::string through;   // the loader that starts the program, if any
+    // How long a program may take to come to wait for input or to end: a
+    // wait that ends as soon as it does either, so it is far longer than it
+    // takes on a busy machine (longer still for a loader that compiles it).
+    milliseconds patience{20000};
 };
 
 // A cursor: the program waits for input with the first `output_end` bytes of
@@ -737,11 +739,11 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
     // that it did neither within the time (it is busy, or blocked elsewhere).
     enum class Stop { waits, ended, busy };
     auto stops = [&] {
-        run.pump(patience, [&] { return !run.running() || run.waits_for_input(); });
+        run.pump(platform.patience, [&] { return !run.running() || run.waits_for_input(); });
         return !run.running() ? Stop::ended : run.waits_for_input() ? Stop::waits : Stop::busy;
     };
     const std::string busy =
-        "the program neither waited for input nor ended within " + std::to_string(patience.count() / 1000) + " s";
+        "the program neither waited for input nor ended within " + std::to_string(platform.patience.count() / 1000) + " s";
 
     std::size_t typed = 0;
     for (const Cursor& cursor : c.cursors) {
@@ -802,11 +804,14 @@ int main(int argc, char** argv)
             platform.browser = true;
         else if (std::strcmp(argv[arg], "--through") == 0 && arg + 1 < argc)
             platform.through = argv[++arg];
+        else if (std::strcmp(argv[arg], "--patience") == 0 && arg + 1 < argc)
+            platform.patience = milliseconds{std::atol(argv[++arg])};
         else
             break;
     }
     if (argc - arg != 2) {
-        std::cerr << "usage: " << argv[0] << " [--windows | --browser] [--through <loader>] <program> <table.t>\n";
+        std::cerr << "usage: " << argv[0]
+                  << " [--windows | --browser] [--through <loader>] [--patience <ms>] <program> <table.t>\n";
         return 2;
     }
     // A program that ends before it has read all its input must not kill the driver.
