@@ -75,6 +75,7 @@
     this.status.textContent = TEXT.loading;
     box.dataset.state = 'running';
     delete box.dataset.exitStatus;
+    box.removeAttribute('data-reading');
     if (notes) box.appendChild(notes);
     box.appendChild(this.screen);
     this.screen.appendChild(this.line);
@@ -190,7 +191,9 @@
 
   Run.prototype.serve = function () {
     // While a read waits for more than was typed, the console says so
-    // (data-reading), for what drives it from outside.
+    // (data-reading), for what drives it from outside; a run that is over
+    // (ended, or put aside for another) says nothing more.
+    if (this.over) return;
     var waits = this.reader !== null && this.pending.length === 0 && !this.ended;
     this.box.toggleAttribute('data-reading', waits);
     if (!this.reader || waits) return;
@@ -286,6 +289,7 @@
     var hadFocus = this.box.contains(document.activeElement);
     for (var fd in this.decoders) this.show(this.decoders[fd].decode(), Number(fd) === 2 ? 'error' : 'output');
     this.line.remove();
+    this.box.removeAttribute('data-reading');
     var crashed = status === null || status === undefined;
     this.box.dataset.state = stopped ? 'stopped' : crashed ? 'crashed' : 'ended';
     if (!crashed) this.box.dataset.exitStatus = String(status);
@@ -347,6 +351,7 @@
         }
         this.current = null;
         box.textContent = '';
+        box.removeAttribute('data-reading');
       },
       // Runs a program in the console, in place of whatever runs there.
       run: function (launch, notes) {
