@@ -55,11 +55,12 @@ void TForm::MakeWindow(const TFormSettings& settings)
                       FontFace(settings.Font.Name), FontSize({}));
 }
 
-// The page's order of the controls is their tab order; their stacking stays
-// the order they were made in.
+// The page's order of the controls is their focus order, as on the desktop
+// (the pictures that answer a click after the other controls); their
+// stacking stays the order they were made in.
 void TForm::SetTabOrder()
 {
-    std::vector<TControl*> order = InTabOrder(ControlsOf(this));
+    std::vector<TControl*> order = FocusOrder(InTabOrder(ControlsOf(this)));
     std::vector<int> ids;
     for (TControl* control : order)
         ids.push_back(control->Widget()->id);

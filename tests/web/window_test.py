@@ -414,7 +414,8 @@ class Game(PageTest, OnAPhone):
         for case in CASES["WinCases"]:
             with self.subTest(case["moves"]):
                 self.page.reload()
-                self.assertEqual(self.page.focused(), self.cell(1), "the window takes the focus at start")
+                self.assertEqual(self.page.focused(), "Button1", "the window takes the focus at start, on Od nowa")
+                self.page.keys(Keys.TAB)
                 at = 1
                 for n, k in enumerate(case["moves"]):
                     at = self.keys_to(at, k)
@@ -429,11 +430,16 @@ class Game(PageTest, OnAPhone):
                 self.assertEqual(self.page.focused(), self.cell(at), "the focus goes back to the cell")
                 self.keys_to(at, 9)
                 self.page.keys(Keys.TAB)
+                self.assertEqual(self.page.focus_side(), "after", "Tab from the last cell leaves the window")
+                self.page.press(Keys.SHIFT, Keys.TAB)
+                self.assertEqual(self.page.focused(), self.cell(9), "and Shift+Tab comes back in")
+                self.keys_to(9, 1)
+                self.page.press(Keys.SHIFT, Keys.TAB)
                 self.assertEqual(self.page.focused(), "Button1")
                 self.page.keys(Keys.SPACE)
                 self.assertEqual(self.board(), ["nic"] * 9 + ["osmall"])
-                self.page.keys(Keys.TAB)
-                self.assertEqual(self.page.focus_side(), "after", "Tab leaves the window")
+                self.page.press(Keys.SHIFT, Keys.TAB)
+                self.assertEqual(self.page.focus_side(), "before", "Shift+Tab from Od nowa leaves the window")
 
     def test_a_screen_reader_reads_each_cell_by_its_place_and_what_it_holds_and_whose_turn_it_is(self):
         self.play([5, 3])
