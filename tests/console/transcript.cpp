@@ -742,8 +742,8 @@ Verdict check(const std::string& program, const Platform& platform, const Case& 
         run.pump(platform.patience, [&] { return !run.running() || run.waits_for_input(); });
         return !run.running() ? Stop::ended : run.waits_for_input() ? Stop::waits : Stop::busy;
     };
-    const std::string busy =
-        "the program neither waited for input nor ended within " + std::to_string(platform.patience.count() / 1000) + " s";
+    const std::string busy = "the program neither waited for input nor ended within " +
+                             std::to_string(platform.patience.count() / 1000) + " s";
 
     std::size_t typed = 0;
     for (const Cursor& cursor : c.cursors) {
