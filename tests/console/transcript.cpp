@@ -534,8 +534,14 @@ public:
     }
 
     void type(const std::string& bytes) { pending_ += bytes; }
-    // Closes standard input once everything typed so far has been written.
-    void close_input() { close_after_ = true; }
+    // Closes standard input once everything typed so far has been written:
+    // at once if it has been, so that a program already blocked in a read
+    // is never taken as waiting for input that will not come.
+    void close_input()
+    {
+        close_after_ = true;
+        write_input();
+    }
 
     // Feeds the input and collects output until `done` holds (and then reads
     // what the program wrote until then), the program has ended and its
