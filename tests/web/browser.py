@@ -100,8 +100,14 @@ class Browser:
         # The browser reads commands on descriptor 3 and answers on 4.
         # What the browser says, kept to tell why it did not start.
         self._log = tempfile.TemporaryFile()
+        # A UTF-8 locale, as a pupil's desktop has: in the plain C locale the
+        # browser saves a file whose name is not ASCII as "download".
+        env = dict(os.environ)
+        if "UTF-8" not in (env.get("LC_ALL") or env.get("LC_CTYPE") or env.get("LANG") or "").upper():
+            env["LC_ALL"] = "C.UTF-8"
         self.process = subprocess.Popen(
             [path] + flags + ["about:blank"],
+            env=env,
             stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL,
             stderr=self._log,
